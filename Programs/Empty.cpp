@@ -1,0 +1,1 @@
+// Keeps object libraries that have no sources of their own yet valid.
