@@ -34,5 +34,4 @@ struct FInputSettings
     // Error to "FILE:LINE: what was wrong". Nothing is half loaded.
     static bool Parse(const std::string& Text, const std::string& FileName, FInputSettings& Out, std::string& Error);
     static bool LoadFromFile(const std::string& Path, FInputSettings& Out, std::string& Error);
-
 };
