@@ -1,0 +1,249 @@
+#include "Runner/TraineeScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace Runner;
+
+namespace
+{
+FScriptCommand ParseOne(const std::string& Line)
+{
+    FTraineeScript Script;
+    std::vector<FScriptError> Errors;
+    EXPECT_TRUE(ParseTraineeScript(Line, "t.trainee", Script, Errors)) << (Errors.empty() ? "" : Errors[0].Text());
+    EXPECT_EQ(Script.Commands.size(), 1u);
+    return Script.Commands.empty() ? FScriptCommand{} : Script.Commands[0];
+}
+
+std::vector<FScriptError> ParseErrors(const std::string& Text)
+{
+    FTraineeScript Script;
+    std::vector<FScriptError> Errors;
+    EXPECT_FALSE(ParseTraineeScript(Text, "bad.trainee", Script, Errors));
+    return Errors;
+}
+}
+
+TEST(TraineeScript, TokenizerKeepsQuotedBlanksAndStopsAtComments)
+{
+    struct FCase { const char* Line; std::vector<std::string> Words; };
+    const FCase Cases[] = {
+        {"  wait   3  ", {"wait", "3"}},
+        {"wait 3 # three frames", {"wait", "3"}},
+        {"# only a comment", {}},
+        {"set Board.Text \"a # b\"  # real comment", {"set", "Board.Text", "a # b"}},
+        {"set A.B \"say \\\"hi\\\"\"", {"set", "A.B", "say \"hi\""}},
+        {"set A.B \"\"", {"set", "A.B", ""}},
+        {"\twait\t2\r", {"wait", "2"}},
+    };
+    for (const FCase& C : Cases)
+    {
+        std::vector<std::string> Words;
+        std::string Error;
+        ASSERT_TRUE(TokenizeScriptLine(C.Line, Words, Error)) << C.Line;
+        EXPECT_EQ(Words, C.Words) << C.Line;
+    }
+    std::vector<std::string> Words;
+    std::string Error;
+    EXPECT_FALSE(TokenizeScriptLine("set A.B \"open", Words, Error));
+    EXPECT_NE(Error.find("closing"), std::string::npos);
+}
+
+TEST(TraineeScript, MovesCarryTheirPosesAndOptions)
+{
+    FScriptCommand C = ParseOne("head 10 -20.5 160 yaw 90 over 30");
+    EXPECT_EQ(C.Op, EScriptOp::Head);
+    EXPECT_DOUBLE_EQ(C.Vec[0], 10);
+    EXPECT_DOUBLE_EQ(C.Vec[1], -20.5);
+    EXPECT_DOUBLE_EQ(C.Vec[2], 160);
+    EXPECT_TRUE(C.bHasYaw);
+    EXPECT_DOUBLE_EQ(C.Yaw, 90);
+    EXPECT_EQ(C.Frames, 30);
+
+    C = ParseOne("head 0 0 170");
+    EXPECT_FALSE(C.bHasYaw);
+    EXPECT_EQ(C.Frames, -1);
+
+    C = ParseOne("hand right 40 20 120 over 5 rot 0 45 -10");
+    EXPECT_EQ(C.Op, EScriptOp::Hand);
+    EXPECT_EQ(C.Hand, EScriptHand::Right);
+    EXPECT_TRUE(C.bHasRot);
+    EXPECT_DOUBLE_EQ(C.Rot[1], 45);
+    EXPECT_DOUBLE_EQ(C.Rot[2], -10);
+    EXPECT_EQ(C.Frames, 5);
+
+    C = ParseOne("reach left Gloves.BoxComp offset 0 0 5 over 40");
+    EXPECT_EQ(C.Op, EScriptOp::Reach);
+    EXPECT_EQ(C.Hand, EScriptHand::Left);
+    EXPECT_EQ(C.Target.Actor, "Gloves");
+    EXPECT_EQ(C.Target.Component, "BoxComp");
+    EXPECT_DOUBLE_EQ(C.Offset[2], 5);
+    EXPECT_EQ(C.Frames, 40);
+
+    C = ParseOne("reach right Coat");
+    EXPECT_EQ(C.Target.Actor, "Coat");
+    EXPECT_TRUE(C.Target.Component.empty());
+
+    C = ParseOne("bring right Goggles to Pawn.HeadCollider over 60");
+    EXPECT_EQ(C.Op, EScriptOp::Bring);
+    EXPECT_EQ(C.Held.Actor, "Goggles");
+    EXPECT_EQ(C.Target.Text(), "Pawn.HeadCollider");
+
+    C = ParseOne("turn left yaw -30 over 9");
+    EXPECT_EQ(C.Op, EScriptOp::Turn);
+    EXPECT_DOUBLE_EQ(C.Yaw, -30);
+    EXPECT_EQ(C.Frames, 9);
+
+    C = ParseOne("teleport right 150 -40 facing 180");
+    EXPECT_EQ(C.Op, EScriptOp::Teleport);
+    EXPECT_DOUBLE_EQ(C.Vec[0], 150);
+    EXPECT_DOUBLE_EQ(C.Vec[1], -40);
+    EXPECT_TRUE(C.bHasYaw);
+    EXPECT_DOUBLE_EQ(C.Yaw, 180);
+    EXPECT_FALSE(ParseOne("teleport left 1 2").bHasYaw);
+}
+
+TEST(TraineeScript, InputChecksAndReflectionCommands)
+{
+    struct FCase { const char* Line; EScriptOp Op; const char* Name; int Step; int Frames; };
+    const FCase Cases[] = {
+        {"hmd SteamVR", EScriptOp::Hmd, "SteamVR", 0, -1},
+        {"wait 12", EScriptOp::Wait, "", 0, 12},
+        {"press GrabLeft", EScriptOp::Press, "GrabLeft", 0, -1},
+        {"release TeleportRight", EScriptOp::Release, "TeleportRight", 0, -1},
+        {"axis MotionControllerThumbLeft_X -0.5", EScriptOp::Axis, "MotionControllerThumbLeft_X", 0, -1},
+        {"until step 36 within 5000", EScriptOp::UntilStep, "", 36, 5000},
+        {"until step 0", EScriptOp::UntilStep, "", 0, -1},
+        {"expect step -3", EScriptOp::ExpectStep, "", -3, -1},
+    };
+    for (const FCase& C : Cases)
+    {
+        const FScriptCommand Cmd = ParseOne(C.Line);
+        EXPECT_EQ(Cmd.Op, C.Op) << C.Line;
+        EXPECT_EQ(Cmd.Name, C.Name) << C.Line;
+        EXPECT_EQ(Cmd.Step, C.Step) << C.Line;
+        EXPECT_EQ(Cmd.Frames, C.Frames) << C.Line;
+    }
+    EXPECT_DOUBLE_EQ(ParseOne("axis X -0.5").Yaw, -0.5);
+
+    FScriptCommand C = ParseOne("playarea 300 250");
+    EXPECT_DOUBLE_EQ(C.Vec[0], 300);
+    EXPECT_DOUBLE_EQ(C.Vec[1], 250);
+
+    struct FCompareCase { const char* Line; ECompareOp Op; };
+    const FCompareCase Compares[] = {
+        {"expect Pawn.Score == 1.0", ECompareOp::Equal}, {"expect Pawn.Score != 1.0", ECompareOp::NotEqual},
+        {"expect Pawn.Score < 1.0", ECompareOp::Less}, {"expect Pawn.Score <= 1.0", ECompareOp::LessEqual},
+        {"expect Pawn.Score > 1.0", ECompareOp::Greater}, {"expect Pawn.Score >= 1.0", ECompareOp::GreaterEqual},
+    };
+    for (const FCompareCase& K : Compares)
+    {
+        C = ParseOne(K.Line);
+        EXPECT_EQ(C.Op, EScriptOp::ExpectProperty);
+        EXPECT_EQ(C.Compare, K.Op) << K.Line;
+        EXPECT_EQ(C.Values, std::vector<std::string>{"1.0"});
+    }
+
+    C = ParseOne("expect Board.TextLine1.Text == \"Now put on the goggles.\"");
+    EXPECT_EQ(C.Target.Actor, "Board");
+    EXPECT_EQ(C.Target.Component, "TextLine1");
+    EXPECT_EQ(C.Target.Member, "Text");
+    EXPECT_EQ(C.Values, std::vector<std::string>{"Now put on the goggles."});
+
+    C = ParseOne("set Workstation.RelativeLocation 1 2 3");
+    EXPECT_EQ(C.Op, EScriptOp::Set);
+    EXPECT_EQ(C.Target.Member, "RelativeLocation");
+    EXPECT_EQ(C.Values, (std::vector<std::string>{"1", "2", "3"}));
+
+    C = ParseOne("call Level.SetStatus 20");
+    EXPECT_EQ(C.Op, EScriptOp::Call);
+    EXPECT_EQ(C.Target.Actor, "Level");
+    EXPECT_EQ(C.Target.Member, "SetStatus");
+    EXPECT_EQ(C.Values, std::vector<std::string>{"20"});
+    EXPECT_TRUE(ParseOne("call Board.ClearTextLines").Values.empty());
+}
+
+TEST(TraineeScript, BadLinesSayWhereAndWhatWasExpected)
+{
+    struct FCase { const char* Line; const char* Expected; };
+    const FCase Cases[] = {
+        {"jump 3", "expected a command"},
+        {"wait", "expected a frame count of at least 1, got the end of the line"},
+        {"wait 0", "expected a frame count of at least 1, got '0'"},
+        {"wait 2.5", "got '2.5'"},
+        {"wait 3 4", "expected the end of the line, got '4'"},
+        {"head 1 2", "expected a position X Y Z, got the end of the line"},
+        {"head 1 2 x", "got 'x'"},
+        {"head 1 2 3 yaw", "a yaw in degrees after 'yaw'"},
+        {"head 1 2 3 yaw 1 yaw 2", "'yaw D', 'over N' or the end of the line, got 'yaw'"},
+        {"head 1 2 3 over 0", "a frame count of at least 1 after 'over'"},
+        {"head 1 2 3 nan", "got 'nan'"},
+        {"hand middle 1 2 3", "expected 'left' or 'right', got 'middle'"},
+        {"hand left 1 2 3 rot 1 2", "a rotation P Y R"},
+        {"reach left", "expected ACTOR or ACTOR.COMPONENT, got the end of the line"},
+        {"reach left A.B.C", "got 'A.B.C'"},
+        {"reach left A. ", "got 'A.'"},
+        {"reach left 3D", "got '3D'"},
+        {"bring left Goggles Pawn", "expected 'to', got 'Pawn'"},
+        {"bring left Goggles to", "expected ACTOR or ACTOR.COMPONENT"},
+        {"turn left 30", "expected 'yaw', got '30'"},
+        {"turn left yaw 30 soon", "'over N' or the end of the line"},
+        {"press", "an input action name"},
+        {"axis Thumb", "an axis value"},
+        {"teleport left 1", "a world location X Y"},
+        {"teleport left 1 2 facing", "a facing yaw"},
+        {"teleport left 1 2 toward 3", "expected 'facing', got 'toward'"},
+        {"until 3", "expected 'step', got '3'"},
+        {"until step 3 within", "after 'within'"},
+        {"expect Pawn", "'step N' or ACTOR.PROPERTY"},
+        {"expect Pawn.Score =< 3", "one of == != < <= > >=, got '=<'"},
+        {"expect Pawn.Score ==", "expected a value, got the end of the line"},
+        {"set Pawn.Score", "expected a value"},
+        {"set Pawn 3", "ACTOR.PROPERTY"},
+        {"call Level", "ACTOR.FUNCTION"},
+        {"playarea 0 250", "a play area size above 0, got '0'"},
+        {"set A.B \"open", "closing"},
+    };
+    for (const FCase& C : Cases)
+    {
+        const std::vector<FScriptError> Errors = ParseErrors(std::string("# header\n") + C.Line + "\n");
+        ASSERT_EQ(Errors.size(), 1u) << C.Line;
+        EXPECT_EQ(Errors[0].Line, 2) << C.Line;
+        EXPECT_NE(Errors[0].Text().find(C.Expected), std::string::npos) << C.Line << " -> " << Errors[0].Text();
+        EXPECT_EQ(Errors[0].Text().rfind("bad.trainee:2: ", 0), 0u) << Errors[0].Text();
+    }
+}
+
+TEST(TraineeScript, WholeScriptIsCheckedAndSetupComesFirst)
+{
+    const std::vector<FScriptError> Errors = ParseErrors(
+        "hmd SteamVR\n"
+        "playarea 300 250\n"
+        "wait 1\n"
+        "bogus\n"
+        "hmd OculusHMD\n"
+        "wait 2\n"
+        "playarea 1 1\n");
+    ASSERT_EQ(Errors.size(), 3u);
+    EXPECT_EQ(Errors[0].Line, 4);
+    EXPECT_EQ(Errors[1].Line, 5);
+    EXPECT_NE(Errors[1].Message.find("before the first command that runs the session"), std::string::npos);
+    EXPECT_EQ(Errors[2].Line, 7);
+
+    FTraineeScript Script;
+    std::vector<FScriptError> None;
+    ASSERT_TRUE(ParseTraineeScript("# a\n\nhmd SteamVR\r\nwait 1\r\n\n   # b\nwait 2", "ok.trainee", Script, None));
+    ASSERT_EQ(Script.Commands.size(), 3u);
+    EXPECT_EQ(Script.Commands[0].Line, 3);
+    EXPECT_EQ(Script.Commands[1].Source, "wait 1");
+    EXPECT_EQ(Script.Commands[2].Line, 7);
+}
+
+TEST(TraineeScript, MissingFileIsAnError)
+{
+    FTraineeScript Script;
+    std::vector<FScriptError> Errors;
+    EXPECT_FALSE(LoadTraineeScript("/nonexistent/x.trainee", Script, Errors));
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors[0].Text(), "/nonexistent/x.trainee:0: cannot read the script file");
+}
