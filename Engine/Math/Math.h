@@ -8,3 +8,4 @@
 #include "Math/Quat.h"
 #include "Math/Transform.h"
 #include "Math/Color.h"
+#include "Math/KismetMathLibrary.h"

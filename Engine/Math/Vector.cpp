@@ -77,7 +77,12 @@ FVector FVector::RotateAngleAxis(float AngleDeg, const FVector& Axis) const
 
 FRotator FVector::Rotation() const
 {
-    const float Yaw = FMath::RadiansToDegrees(FMath::Atan2(Y, X));
+    float Yaw = FMath::RadiansToDegrees(FMath::Atan2(Y, X));
+    // atan2 gives -180 for (-1, -0); keep headings in (-180, 180].
+    if (Yaw <= -180.0f)
+    {
+        Yaw = 180.0f;
+    }
     const float Pitch = FMath::RadiansToDegrees(FMath::Atan2(Z, Size2D()));
     return {Pitch, Yaw, 0.0f};
 }
