@@ -17,7 +17,7 @@ constexpr float ToCentimetres = 100.f;
 inline btVector3 ToBt(const Vec3& V) { return btVector3(V.X, V.Y, V.Z) * ToMeters; }
 inline Vec3 FromBt(const btVector3& V)
 {
-	return {float(V.x()) * ToCentimetres, float(V.y()) * ToCentimetres, float(V.z()) * ToCentimetres};
+    return {float(V.x()) * ToCentimetres, float(V.y()) * ToCentimetres, float(V.z()) * ToCentimetres};
 }
 inline btQuaternion ToBt(const Quat& Q) { return btQuaternion(Q.X, Q.Y, Q.Z, Q.W); }
 inline Quat FromBt(const btQuaternion& Q) { return {float(Q.x()), float(Q.y()), float(Q.z()), float(Q.w())}; }
@@ -30,16 +30,16 @@ inline Pose FromBt(const btTransform& T) { return {FromBt(T.getOrigin()), FromBt
 class OwnedShape
 {
 public:
-	OwnedShape(const Shape& Source, float MaxMargin, const Vec3& Offset = {});
-	OwnedShape(const OwnedShape&) = delete;
-	OwnedShape& operator=(const OwnedShape&) = delete;
-	~OwnedShape();
+    OwnedShape(const Shape& Source, float MaxMargin, const Vec3& Offset = {});
+    OwnedShape(const OwnedShape&) = delete;
+    OwnedShape& operator=(const OwnedShape&) = delete;
+    ~OwnedShape();
 
-	btCollisionShape* Get() const { return Root; }
+    btCollisionShape* Get() const { return Root; }
 
 private:
-	std::vector<std::unique_ptr<btCollisionShape>> Parts;
-	std::unique_ptr<btCompoundShape> Compound;
-	btCollisionShape* Root = nullptr;
+    std::vector<std::unique_ptr<btCollisionShape>> Parts;
+    std::unique_ptr<btCompoundShape> Compound;
+    btCollisionShape* Root = nullptr;
 };
 } // namespace Phys::Bt

@@ -10,31 +10,31 @@ namespace Phys
 {
 struct Vec3
 {
-	float X = 0.f, Y = 0.f, Z = 0.f;
+    float X = 0.f, Y = 0.f, Z = 0.f;
 };
 
 // Unit quaternion, same convention as the engine's FQuat (X, Y, Z, W).
 struct Quat
 {
-	float X = 0.f, Y = 0.f, Z = 0.f, W = 1.f;
+    float X = 0.f, Y = 0.f, Z = 0.f, W = 1.f;
 };
 
 struct Pose
 {
-	Vec3 P;
-	Quat Q;
+    Vec3 P;
+    Quat Q;
 };
 
 struct Bounds
 {
-	Vec3 Min, Max;
+    Vec3 Min, Max;
 };
 
 enum class EPrimitive : uint8_t
 {
-	Box,
-	Sphere,
-	Capsule,
+    Box,
+    Sphere,
+    Capsule,
 };
 
 // One simple collision primitive, already scaled to world size, placed in the
@@ -42,23 +42,23 @@ enum class EPrimitive : uint8_t
 // the hemispheres and is never below Radius.
 struct Primitive
 {
-	EPrimitive Kind = EPrimitive::Box;
-	Vec3 HalfExtent;
-	float Radius = 0.f;
-	float HalfHeight = 0.f;
-	Pose Local;
+    EPrimitive Kind = EPrimitive::Box;
+    Vec3 HalfExtent;
+    float Radius = 0.f;
+    float HalfHeight = 0.f;
+    Pose Local;
 
-	static Primitive MakeBox(const Vec3& HalfExtent, const Pose& Local = {});
-	static Primitive MakeSphere(float Radius, const Pose& Local = {});
-	static Primitive MakeCapsule(float Radius, float HalfHeight, const Pose& Local = {});
+    static Primitive MakeBox(const Vec3& HalfExtent, const Pose& Local = {});
+    static Primitive MakeSphere(float Radius, const Pose& Local = {});
+    static Primitive MakeCapsule(float Radius, float HalfHeight, const Pose& Local = {});
 };
 
 struct Shape
 {
-	std::vector<Primitive> Primitives;
+    std::vector<Primitive> Primitives;
 
-	bool IsEmpty() const { return Primitives.empty(); }
-	float Volume() const;
+    bool IsEmpty() const { return Primitives.empty(); }
+    float Volume() const;
 };
 
 // Pose algebra the back ends and their callers share.
