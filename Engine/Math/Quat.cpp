@@ -121,6 +121,9 @@ FRotator FQuat::Rotator() const
         R.Pitch = static_cast<float>(std::asin(FwdZ) * RadToDeg);
         R.Roll = static_cast<float>(std::atan2(-RightZ, UpZ) * RadToDeg);
     }
+    // A half turn comes out of atan2 as -180 as often as 180; keep (-180, 180].
+    R.Yaw = FRotator::NormalizeAxis(R.Yaw);
+    R.Roll = FRotator::NormalizeAxis(R.Roll);
     return R;
 }
 

@@ -106,16 +106,35 @@ TEST(Rotator, QuaternionRoundTripGivesTheSameRotationInCanonicalRange)
         }
         EXPECT_GE(Back.Pitch, -90.0f);
         EXPECT_LE(Back.Pitch, 90.0f);
-        EXPECT_GT(Back.Yaw, -180.0f - 1e-4f);
+        EXPECT_GT(Back.Yaw, -180.0f);
         EXPECT_LE(Back.Yaw, 180.0f);
+        EXPECT_GT(Back.Roll, -180.0f);
+        EXPECT_LE(Back.Roll, 180.0f);
         // Within |pitch| < 90 the angles themselves come back (modulo 360).
         if (FMath::Abs(FRotator::NormalizeAxis(R.Pitch)) < 90.0f)
         {
             EXPECT_ROT_NEAR(Back, R, 1e-3f);
         }
     }
-    // Past the vertical: pitch 120 is pitch 60 looking the other way, upside down.
+    // Past the vertical: pitch 120 is pitch 60 looking the other way, upside down; a lid
+    // opened to pitch 140 reads back as pitch 40.
     EXPECT_ROT_NEAR(FRotator(120, 30, 10).Quaternion().Rotator(), FRotator(60, 210, 190), 1e-3f);
+    EXPECT_ROT_NEAR(FRotator(140, 0, 0).Quaternion().Rotator(), FRotator(40, 180, 180), 1e-3f);
+}
+
+TEST(Rotator, HalfTurnsComeBackAsPlus180)
+{
+    const FRotator Cases[] = {{0, 180, 0}, {0, -180, 0}, {0, 0, 180}, {0, 0, -180}, {0, 180, 180}, {0, -180, -180}};
+    for (const FRotator& R : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << R);
+        const FRotator Back = R.Quaternion().Rotator();
+        EXPECT_NEAR(Back.Pitch, 0.0f, 1e-4f);
+        EXPECT_NEAR(FMath::Abs(Back.Yaw), FMath::Abs(R.Yaw), 1e-4f);
+        EXPECT_NEAR(FMath::Abs(Back.Roll), FMath::Abs(R.Roll), 1e-4f);
+        EXPECT_GT(Back.Yaw, -180.0f);
+        EXPECT_GT(Back.Roll, -180.0f);
+    }
 }
 
 TEST(Rotator, StraightUpOrDownKeepsTheRotationAndPrefersNoRoll)
