@@ -35,7 +35,11 @@ bool FVector::Normalize(float Tolerance)
 FVector FVector::GetSafeNormal(float Tolerance) const
 {
     const float SquareSum = SizeSquared();
-    if (SquareSum <= Tolerance)
+    if (SquareSum == 1.0f)
+    {
+        return *this;
+    }
+    if (SquareSum < Tolerance)
     {
         return ZeroVector;
     }
@@ -45,7 +49,11 @@ FVector FVector::GetSafeNormal(float Tolerance) const
 FVector FVector::GetSafeNormal2D(float Tolerance) const
 {
     const float SquareSum = SizeSquared2D();
-    if (SquareSum <= Tolerance)
+    if (SquareSum == 1.0f)
+    {
+        return {X, Y, 0.0f};
+    }
+    if (SquareSum < Tolerance)
     {
         return ZeroVector;
     }

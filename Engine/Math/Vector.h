@@ -87,11 +87,13 @@ struct FVector
     }
     bool ContainsNaN() const { return !FMath::IsFinite(X) || !FMath::IsFinite(Y) || !FMath::IsFinite(Z); }
 
-    // Normalizes in place when long enough; returns false (and leaves the vector) otherwise.
+    // Normalizes in place when the squared length is above Tolerance; returns false (and
+    // leaves the vector) otherwise.
     bool Normalize(float Tolerance = SMALL_NUMBER);
-    // Unit vector, or zero when the vector is too short to have a direction.
+    // Unit vector (the vector itself when its squared length is exactly 1), or zero when the
+    // squared length is below Tolerance.
     FVector GetSafeNormal(float Tolerance = SMALL_NUMBER) const;
-    // Unit vector in the XY plane (Z dropped), or zero when too short.
+    // The same in the XY plane (Z dropped).
     FVector GetSafeNormal2D(float Tolerance = SMALL_NUMBER) const;
     FVector GetUnsafeNormal() const { return *this * (1.0f / Size()); }
     FVector GetClampedToMaxSize(float MaxSize) const;

@@ -36,7 +36,7 @@ TEST(Vector, SafeNormalsOfShortAndLongVectors)
     };
     const Case Cases[] = {
         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
-        // Squared length at or under the tolerance (1e-8) has no direction.
+        // Squared length under the tolerance (1e-8) has no direction.
         {{1e-5f, 0, 0}, {0, 0, 0}, {0, 0, 0}},
         {{3, 0, 4}, {0.6f, 0, 0.8f}, {1, 0, 0}},
         {{0, 0, 7}, {0, 0, 1}, {0, 0, 0}},
@@ -52,9 +52,14 @@ TEST(Vector, SafeNormalsOfShortAndLongVectors)
         EXPECT_EQ(Copy.Normalize(), !C.Normal.IsZero());
         EXPECT_VEC_NEAR(Copy, C.Normal.IsZero() ? C.In : C.Normal, 1e-6f);
     }
-    // A caller's looser tolerance applies to the squared length.
+    // A caller's looser tolerance applies to the squared length; only a squared length below
+    // it has no direction (at it, Normalize still refuses).
     EXPECT_TRUE(FVector(0.009f, 0, 0).GetSafeNormal(1e-4f).IsZero());
     EXPECT_VEC_NEAR(FVector(0.011f, 0, 0).GetSafeNormal(1e-4f), FVector(1, 0, 0), 1e-6f);
+    EXPECT_EQ(FVector(0.5f, 0, 0).GetSafeNormal(0.25f), FVector(1, 0, 0));
+    EXPECT_EQ(FVector(0.5f, 0, 0).GetSafeNormal2D(0.25f), FVector(1, 0, 0));
+    FVector AtTolerance(0.5f, 0, 0);
+    EXPECT_FALSE(AtTolerance.Normalize(0.25f));
 }
 
 TEST(Vector, RotationPointsForwardAlongTheVector)
