@@ -1,0 +1,7 @@
+#include "Animation/AnimInstance.h"
+
+IMPLEMENT_CLASS(UAnimInstance, "/Script/Engine")
+void UAnimInstance::RegisterReflection(TClassBuilder<UAnimInstance>& C)
+{
+    C.ClassFlags(CLASS_Transient);
+}
