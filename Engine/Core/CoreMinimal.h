@@ -8,6 +8,7 @@
 #include "Core/Text.h"
 #include "Core/Array.h"
 #include "Core/Log.h"
+#include "Math/Math.h"
 #include "Core/Object.h"
 #include "Core/Class.h"
 #include "Core/Package.h"
