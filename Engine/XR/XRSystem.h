@@ -11,7 +11,7 @@
 // dynamic force feedback on the gamepad-style motors.
 struct FHapticRecord
 {
-    enum EKind : std::uint8_t { Effect, ForceFeedback };
+    enum EKind : uint8 { Effect, ForceFeedback };
     EKind Kind = Effect;
     EControllerHand Hand = EControllerHand::AnyHand;   // effects only
     float Intensity = 0.0f;                            // effect scale or force-feedback intensity

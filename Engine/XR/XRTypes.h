@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "CoreMinimal.h"
 
 // Which tracked device a controller-side call means.
-enum class EControllerHand : std::uint8_t
+enum class EControllerHand : uint8
 {
     Left,
     Right,
@@ -12,11 +12,12 @@ enum class EControllerHand : std::uint8_t
     ExternalCamera,
     Gun,
 };
+DECLARE_ENUM_REFLECTION(EControllerHand)
 
 namespace EHMDTrackingOrigin
 {
 // Floor: tracking-space Z is the height above the floor. Eye: the origin is at the seated eye point.
-enum Type : std::uint8_t
+enum Type : uint8
 {
     Floor,
     Eye,
@@ -25,7 +26,7 @@ enum Type : std::uint8_t
 
 namespace EOrientPositionSelector
 {
-enum Type : std::uint8_t
+enum Type : uint8
 {
     Orientation,
     Position,
