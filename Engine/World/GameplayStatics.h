@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class AActor;
+class AGameModeBase;
+class APawn;
+class APlayerCameraManager;
+class APlayerController;
+class UGameInstance;
+
+// Lookups through any object that lives in a world.
+class UGameplayStatics : public UObject
+{
+    GENERATED_BODY(UGameplayStatics, UObject)
+
+public:
+    static APlayerController* GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex);
+    static APawn* GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex);
+    static APlayerCameraManager* GetPlayerCameraManager(const UObject* WorldContextObject, int32 PlayerIndex);
+    static AGameModeBase* GetGameMode(const UObject* WorldContextObject);
+    static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
+    static AActor* FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform);
+};
