@@ -1,0 +1,27 @@
+#pragma once
+
+// Options of `pelmora run`.
+
+#include <string>
+#include <vector>
+
+namespace Runner
+{
+struct FRunOptions
+{
+    std::string Script;   // empty: the built-in walkthrough, Scripts/walkthrough.trainee of the content
+    std::string Level;    // empty: the lab, Maps/Lab.level.json of the content
+    std::string Content;  // empty: the engine's content root
+    std::string Hmd;      // device name; wins over the script's hmd line
+    bool bHmdGiven = false;
+    double Rate = 90.0;   // frames per second of the fixed step
+    bool bJson = false;
+    bool bQuiet = false;
+    bool bHelp = false;
+};
+
+// False with a message for an unknown option, a missing or bad value.
+bool ParseRunOptions(const std::vector<std::string>& Args, FRunOptions& Out, std::string& Error);
+
+const char* RunUsage();
+}

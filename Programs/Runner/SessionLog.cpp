@@ -1,0 +1,87 @@
+#include "Runner/SessionLog.h"
+
+#include <cmath>
+#include <cstdarg>
+
+namespace Runner
+{
+namespace
+{
+std::string Format(const char* Fmt, ...)
+{
+    char Buffer[512];
+    va_list Args;
+    va_start(Args, Fmt);
+    std::vsnprintf(Buffer, sizeof(Buffer), Fmt, Args);
+    va_end(Args);
+    return Buffer;
+}
+
+std::string Str(const nlohmann::ordered_json& V)
+{
+    return V.is_string() ? V.get<std::string>() : V.dump();
+}
+
+std::string Vec(const nlohmann::ordered_json& V)
+{
+    if (!V.is_array() || V.size() != 3)
+        return Str(V);
+    return Format("(%.1f, %.1f, %.1f)", V[0].get<double>(), V[1].get<double>(), V[2].get<double>());
+}
+}
+
+std::string FSessionLog::FormatText(const FEvent& E)
+{
+    const std::string Kind = E.value("event", "");
+    std::string Head = Format("%7lld %8.2fs  ", static_cast<long long>(E.value("frame", int64_t(0))), E.value("time", 0.0));
+    if (Kind == "session")
+        return Head + "session: level " + Str(E["level"]) + ", script " + Str(E["script"]) + ", hmd " + Str(E["hmd"]) +
+               Format(", %.0f Hz", E.value("rate", 0.0));
+    if (Kind == "step")
+    {
+        std::string Text = Head + "step " + Str(E["from"]) + " -> " + Str(E["to"]);
+        for (const auto& L : E["lines"])
+            Text += "\n                    | " + Str(L);
+        return Text;
+    }
+    if (Kind == "sound")
+        return Head + (E.value("action", "") == "start" ? "sound started " : "sound stopped ") + Str(E["actor"]) + "." +
+               Str(E["component"]) + " (" + Str(E["sound"]) + ")";
+    if (Kind == "grab" || Kind == "drop")
+        return Head + Kind + " " + Str(E["hand"]) + " hand: " + Str(E["actor"]);
+    if (Kind == "teleport")
+        return Head + "teleport to " + Vec(E["location"]) + Format(" facing %.1f", E.value("yaw", 0.0));
+    if (Kind == "fade")
+        return Head + Format("fade %.2f -> %.2f over %.2f s", E.value("from", 0.0), E.value("to", 0.0), E.value("duration", 0.0));
+    if (Kind == "log")
+        return Head + "log " + Str(E["category"]) + ": " + Str(E["text"]);
+    if (Kind == "expect")
+        return Head + "ok " + Str(E["file"]) + ":" + Str(E["line"]) + ": " + Str(E["what"]);
+    if (Kind == "fail")
+        return Head + "FAILED " + Str(E["file"]) + ":" + Str(E["line"]) + ": " + Str(E["message"]);
+    if (Kind == "summary")
+        return Head + "summary: step " + Str(E["step"]) + ", Score " + Str(E["Score"]) + ", Errors " + Str(E["Errors"]) +
+               ", isFinished " + Str(E["isFinished"]) +
+               Format("\n                    %lld frames, %.2f s of training at %.0f Hz, %.3f s wall time",
+                      static_cast<long long>(E.value("frames", int64_t(0))), E.value("trainingSeconds", 0.0), E.value("rate", 0.0),
+                      E.value("wallSeconds", 0.0)) +
+               Format("\n                    frame cost: mean %.1f us, 99th percentile %.1f us", E.value("frameMeanUs", 0.0),
+                      E.value("frameP99Us", 0.0));
+    return Head + Kind + " " + E.dump();
+}
+
+void FSessionLog::Emit(const std::string& Kind, int64_t Frame, double Time, FEvent Fields)
+{
+    if (bQuiet && Kind != "summary" && Kind != "fail")
+        return;
+    FEvent Event;
+    Event["event"] = Kind;
+    Event["frame"] = Frame;
+    Event["time"] = std::round(Time * 1000.0) / 1000.0;
+    for (auto It = Fields.begin(); It != Fields.end(); ++It)
+        Event[It.key()] = It.value();
+    const std::string Line = bJson ? Event.dump() : FormatText(Event);
+    std::fprintf(Out, "%s\n", Line.c_str());
+    std::fflush(Out);
+}
+}
