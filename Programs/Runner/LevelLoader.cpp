@@ -1,0 +1,272 @@
+#include "Runner/LevelLoader.h"
+
+#include "Runner/ValueText.h"
+
+#include <map>
+
+namespace Runner
+{
+namespace
+{
+using nlohmann::json;
+
+const char* JsonKindName(const json& V)
+{
+    switch (V.type())
+    {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a boolean";
+    case json::value_t::string: return "a string";
+    case json::value_t::array: return "an array";
+    case json::value_t::object: return "an object";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return "an integer";
+    default: return "a number";
+    }
+}
+
+// The JSON value in the text form of ValueText; false when its JSON type cannot be
+// a value of Type at all (a string for a float, a number for a name, ...).
+bool JsonToText(const FPropertyType* Type, const json& V, std::string& Out, std::string& Expected)
+{
+    switch (Type->Kind)
+    {
+    case EPropertyKind::Bool:
+        Expected = "true or false";
+        if (!V.is_boolean())
+            return false;
+        Out = V.get<bool>() ? "true" : "false";
+        return true;
+    case EPropertyKind::Byte:
+    case EPropertyKind::Int:
+        Expected = "an integer";
+        if (!V.is_number_integer())
+            return false;
+        Out = V.dump();
+        return true;
+    case EPropertyKind::Float:
+    case EPropertyKind::Double:
+        Expected = "a number";
+        if (!V.is_number())
+            return false;
+        Out = V.dump();
+        return true;
+    case EPropertyKind::Str:
+    case EPropertyKind::Name:
+    case EPropertyKind::Text:
+        Expected = "a string";
+        if (!V.is_string())
+            return false;
+        Out = V.get<std::string>();
+        return true;
+    case EPropertyKind::Enum:
+        Expected = "an enumerator name as a string";
+        if (!V.is_string())
+            return false;
+        Out = V.get<std::string>();
+        return true;
+    case EPropertyKind::Class:
+        Expected = "a class name as a string, or null";
+        if (V.is_null())
+        {
+            Out = "None";
+            return true;
+        }
+        if (!V.is_string())
+            return false;
+        Out = V.get<std::string>();
+        return true;
+    case EPropertyKind::Struct:
+    case EPropertyKind::Array:
+    {
+        Expected = "an array";
+        if (!V.is_array())
+            return false;
+        Out = "(";
+        for (size_t I = 0; I < V.size(); ++I)
+        {
+            const json& Item = V[I];
+            if (Item.is_array() || Item.is_object())
+                return false;
+            Out += (I ? "," : "") + (Item.is_string() ? Item.get<std::string>() : Item.dump());
+        }
+        Out += ")";
+        return true;
+    }
+    case EPropertyKind::Object:
+        break;
+    }
+    return false;
+}
+
+struct FChecker
+{
+    const FLevelDesc& Level;
+    std::vector<FLevelError>& Errors;
+    std::map<std::string, int> ActorIndex; // by name
+    std::vector<UClass*> ActorClasses;
+
+    bool Error(int Line, const std::string& Path, const std::string& Message)
+    {
+        Errors.push_back({Level.File, Line, Path, Message});
+        return false;
+    }
+
+    UClass* ResolveClass(const std::string& Name, int Line, const std::string& Path, const char* Base, const char* What)
+    {
+        UClass* BaseClass = UClass::FindClass(FString(Base));
+        UClass* Class = UClass::FindClass(FString(Name));
+        if (!Class)
+        {
+            Error(Line, Path, "unknown class '" + Name + "' (expected a registered class name or a content class path)");
+            return nullptr;
+        }
+        if (!BaseClass || !Class->IsChildOf(BaseClass))
+        {
+            Error(Line, Path, "class '" + Name + "' is not " + What);
+            return nullptr;
+        }
+        if (!Class->CanConstruct())
+        {
+            Error(Line, Path, "class '" + Name + "' is abstract and cannot be spawned");
+            return nullptr;
+        }
+        return Class;
+    }
+
+    bool Value(UClass* Owner, const FLevelValue& V, FResolvedValue& Out)
+    {
+        FProperty* Property = Owner->FindPropertyByName(FName(V.Name.c_str()));
+        if (!Property)
+            return Error(V.Line, V.Path, "unknown property '" + V.Name + "' of " + Owner->GetName().ToStdString());
+        if (!Property->HasAnyPropertyFlags(CPF_EditAnywhere | CPF_EditInstanceOnly))
+            return Error(V.Line, V.Path, "property '" + V.Name + "' of " + Owner->GetName().ToStdString() +
+                                             " cannot be set on a placed instance (it is " +
+                                             PropertyFlagsToString(Property->GetPropertyFlags()).ToStdString() + ")");
+        Out.Property = Property;
+        const FPropertyType* Type = Property->GetType();
+        const std::string TypeName = Type->GetName().ToStdString();
+        if (Type->Kind == EPropertyKind::Object)
+        {
+            if (V.Value.is_null())
+                return true;
+            if (!V.Value.is_string())
+                return Error(V.Line, V.Path, "wrong value type for '" + V.Name + "' (" + TypeName +
+                                                 "): expected the name of a placed actor or null, got " + JsonKindName(V.Value));
+            const std::string Name = V.Value.get<std::string>();
+            auto It = ActorIndex.find(Name);
+            if (It == ActorIndex.end())
+                return Error(V.Line, V.Path, "no placed actor named '" + Name + "' for '" + V.Name + "'");
+            UClass* Target = ActorClasses[size_t(It->second)];
+            if (Target && !Target->IsChildOf(Type->GetObjectClass()))
+                return Error(V.Line, V.Path, "actor '" + Name + "' is a " + Target->GetName().ToStdString() + ", not a " +
+                                                 Type->GetObjectClass()->GetName().ToStdString() + " as '" + V.Name + "' needs");
+            Out.ActorRef = It->second;
+            return true;
+        }
+        if (Type->Kind == EPropertyKind::Array && Type->GetInner() && Type->GetInner()->Kind == EPropertyKind::Object)
+            return Error(V.Line, V.Path, "'" + V.Name + "' is an array of object references, which a level file cannot set");
+        std::string Expected;
+        if (!JsonToText(Type, V.Value, Out.Text, Expected))
+            return Error(V.Line, V.Path, "wrong value type for '" + V.Name + "' (" + TypeName + "): expected " + Expected +
+                                             ", got " + JsonKindName(V.Value));
+        FValueBuffer Probe(Type);
+        if (!ImportValueText(Type, Out.Text, Probe.Get()))
+            return Error(V.Line, V.Path, "value " + V.Value.dump() + " is not a valid " + TypeName + " for '" + V.Name + "'");
+        return true;
+    }
+
+    bool Component(UClass* ActorClass, const FLevelComponentDesc& Desc, FResolvedComponent& Out)
+    {
+        Out.Desc = &Desc;
+        UObject* Defaults = ActorClass->GetDefaultObject();
+        TArray<UObject*> Subobjects;
+        if (Defaults)
+            GetObjectsWithOuter(Defaults, Subobjects, false);
+        UObject* Found = nullptr;
+        for (UObject* Sub : Subobjects)
+            if (Sub->GetFName() == FName(Desc.Name.c_str()))
+                Found = Sub;
+        if (!Found)
+        {
+            std::string Known;
+            for (UObject* Sub : Subobjects)
+                Known += (Known.empty() ? "" : ", ") + Sub->GetName().ToStdString();
+            return Error(Desc.Line, Desc.Path, "unknown component '" + Desc.Name + "' of " + ActorClass->GetName().ToStdString() +
+                                                   " (its components: " + (Known.empty() ? "none" : Known) + ")");
+        }
+        const bool bSceneSettings = Desc.Location || Desc.Rotation || Desc.Scale || Desc.bVisible;
+        UClass* SceneClass = UClass::FindClass(FString("SceneComponent"));
+        if (bSceneSettings && !(SceneClass && Found->IsA(SceneClass)))
+            return Error(Desc.Line, Desc.Path, "component '" + Desc.Name + "' is a " + Found->GetClass()->GetName().ToStdString() +
+                                                   ", which has no transform or visibility");
+        bool bOk = true;
+        for (const FLevelValue& V : Desc.Properties)
+        {
+            FResolvedValue R;
+            if (Value(Found->GetClass(), V, R))
+                Out.Values.push_back(R);
+            else
+                bOk = false;
+        }
+        return bOk;
+    }
+};
+}
+
+bool FLevelLoader::Check(const FLevelDesc& Level, FResolvedLevel& Out, std::vector<FLevelError>& Errors)
+{
+    Out = FResolvedLevel{};
+    Out.Desc = &Level;
+    const size_t ErrorsBefore = Errors.size();
+    FChecker C{Level, Errors, {}, {}};
+
+    if (!Level.LevelScriptClass.empty())
+        Out.LevelScriptClass = C.ResolveClass(Level.LevelScriptClass, Level.LevelScriptLine, "/levelScript", "LevelScriptActor",
+                                              "a level script actor class");
+
+    UClass* ActorBase = UClass::FindClass(FString("Actor"));
+    for (size_t I = 0; I < Level.Actors.size(); ++I)
+    {
+        const FLevelActorDesc& A = Level.Actors[I];
+        C.ActorIndex[A.Name] = int(I);
+        UClass* Class = C.ResolveClass(A.Class, A.ClassLine, A.Path + "/class", "Actor", "an actor class");
+        if (Class && Class->HasAnyClassFlags(CLASS_NotPlaceable))
+        {
+            C.Error(A.ClassLine, A.Path + "/class", "class '" + A.Class + "' cannot be placed in a level");
+            Class = nullptr;
+        }
+        if (Class && ActorBase && Class->IsChildOf(UClass::FindClass(FString("LevelScriptActor"))))
+        {
+            C.Error(A.ClassLine, A.Path + "/class", "a level script actor is named by \"levelScript\", not placed");
+            Class = nullptr;
+        }
+        C.ActorClasses.push_back(Class);
+    }
+
+    for (size_t I = 0; I < Level.Actors.size(); ++I)
+    {
+        const FLevelActorDesc& A = Level.Actors[I];
+        FResolvedActor R;
+        R.Desc = &A;
+        R.Class = C.ActorClasses[I];
+        if (R.Class)
+        {
+            for (const FLevelValue& V : A.Properties)
+            {
+                FResolvedValue Value;
+                if (C.Value(R.Class, V, Value))
+                    R.Values.push_back(Value);
+            }
+            for (const FLevelComponentDesc& Comp : A.Components)
+            {
+                FResolvedComponent Component;
+                C.Component(R.Class, Comp, Component);
+                R.Components.push_back(std::move(Component));
+            }
+        }
+        Out.Actors.push_back(std::move(R));
+    }
+    return Errors.size() == ErrorsBefore;
+}
+}

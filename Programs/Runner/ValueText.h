@@ -1,0 +1,38 @@
+#pragma once
+
+// Reflected values as scripts and level files write them. Plain types use the
+// engine's text forms ("3.5", "true", "EGrip_Code::Grab", "None"); vectors,
+// rotators and colours are lists of numbers, "(x,y,z)".
+
+#include "CoreMinimal.h"
+
+#include <string>
+
+namespace Runner
+{
+// False (Value untouched) when Text does not parse as a value of Type.
+bool ImportValueText(const FPropertyType* Type, const std::string& Text, void* Value);
+std::string ExportValueText(const FPropertyType* Type, const void* Value);
+
+// Numbers of a numeric or number-list value (one for scalars, three for a vector, ...);
+// false for other types.
+bool ValueNumbers(const FPropertyType* Type, const void* Value, TArray<double>& Out);
+bool IsNumericKind(const FPropertyType* Type);
+
+// A value of some type, built and freed with it, for checks and comparisons.
+class FValueBuffer
+{
+public:
+    explicit FValueBuffer(const FPropertyType* InType);
+    ~FValueBuffer();
+    FValueBuffer(const FValueBuffer&) = delete;
+    FValueBuffer& operator=(const FValueBuffer&) = delete;
+    void* Get() { return Data; }
+    const void* Get() const { return Data; }
+    const FPropertyType* GetType() const { return Type; }
+
+private:
+    const FPropertyType* Type;
+    void* Data;
+};
+}
