@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -44,6 +46,18 @@ FString FString::SanitizeFloat(double Value, int32 MinFractionalDigits)
         if (static_cast<float>(std::strtod(Buffer, nullptr)) == static_cast<float>(Value))
         {
             break;
+        }
+    }
+    // The shortest %g form writes 90 as "9e+01"; numbers of everyday size are written out.
+    if (std::strchr(Buffer, 'e') && std::fabs(Value) >= 1e-5 && std::fabs(Value) < 1e15)
+    {
+        for (int Decimals = 0; Decimals <= 17; ++Decimals)
+        {
+            std::snprintf(Buffer, sizeof(Buffer), "%.*f", Decimals, Value);
+            if (static_cast<float>(std::strtod(Buffer, nullptr)) == static_cast<float>(Value))
+            {
+                break;
+            }
         }
     }
     std::string Out(Buffer);

@@ -1,0 +1,14 @@
+#include "CoreMinimal.h"
+
+#include <gtest/gtest.h>
+
+TEST(SanitizeFloat, EverydayNumbersAreWrittenOut)
+{
+    struct FCase { double Value; const char* Text; };
+    const FCase Cases[] = {
+        {90.0, "90.0"}, {-180.0, "-180.0"}, {1000.0, "1000.0"}, {3.0, "3.0"}, {0.5, "0.5"},
+        {-2.5, "-2.5"}, {0.0, "0.0"}, {1234567.0, "1234567.0"}, {0.1, "0.1"}, {1e20, "1e+20"},
+    };
+    for (const FCase& C : Cases)
+        EXPECT_EQ(FString::SanitizeFloat(C.Value).ToStdString(), C.Text) << C.Value;
+}
