@@ -1,0 +1,198 @@
+#include "Runner/ScriptBinding.h"
+
+#include "Runner/ValueText.h"
+
+namespace Runner
+{
+namespace
+{
+std::string ClassName(const UObject* Object)
+{
+    return Object->GetClass()->GetName().ToStdString();
+}
+
+UObject* FindSubobject(UObject* Outer, const std::string& Name)
+{
+    TArray<UObject*> Subobjects;
+    GetObjectsWithOuter(Outer, Subobjects, false);
+    for (UObject* Sub : Subobjects)
+        if (Sub->GetFName() == FName(Name.c_str()) && !Sub->IsPendingKill())
+            return Sub;
+    return nullptr;
+}
+
+bool NameMatches(const FInputSettings& Input, const std::string& Name, bool bAxis)
+{
+    const FName Wanted(Name.c_str());
+    if (bAxis)
+    {
+        for (const FInputAxisKeyMapping& M : Input.AxisMappings)
+            if (FName(M.AxisName.c_str()) == Wanted)
+                return true;
+        return false;
+    }
+    for (const FInputActionKeyMapping& M : Input.ActionMappings)
+        if (FName(M.ActionName.c_str()) == Wanted)
+            return true;
+    return false;
+}
+}
+
+bool ResolveScriptRef(const FScriptRef& Ref, EScriptOp Op, const FActorLookup& FindActor, FResolvedRef& Out, std::string& Error)
+{
+    Out = FResolvedRef{};
+    Out.Actor = FindActor(Ref.Actor);
+    if (!Out.Actor)
+    {
+        Error = "no actor named '" + Ref.Actor + "' (the level's actors, Pawn, LeftHand, RightHand or Level)";
+        return false;
+    }
+    Out.Object = Out.Actor;
+    if (!Ref.Component.empty())
+    {
+        Out.Object = FindSubobject(Out.Actor, Ref.Component);
+        if (!Out.Object)
+        {
+            Error = "actor '" + Ref.Actor + "' (" + ClassName(Out.Actor) + ") has no component named '" + Ref.Component + "'";
+            return false;
+        }
+    }
+    if (Ref.Member.empty())
+        return true;
+    const std::string Owner = Ref.Component.empty() ? Ref.Actor : Ref.Actor + "." + Ref.Component;
+    if (Op == EScriptOp::Call)
+    {
+        Out.Function = Out.Object->GetClass()->FindFunctionByName(FName(Ref.Member.c_str()));
+        if (!Out.Function)
+        {
+            Error = "'" + Owner + "' (" + ClassName(Out.Object) + ") has no reflected function '" + Ref.Member + "'";
+            return false;
+        }
+        return true;
+    }
+    Out.Property = Out.Object->GetClass()->FindPropertyByName(FName(Ref.Member.c_str()));
+    if (!Out.Property)
+    {
+        Error = "'" + Owner + "' (" + ClassName(Out.Object) + ") has no reflected property '" + Ref.Member + "'";
+        return false;
+    }
+    return true;
+}
+
+std::string JoinValueTokens(const FPropertyType* Type, const std::vector<std::string>& Tokens)
+{
+    std::string Out;
+    const bool bText = Type->Kind == EPropertyKind::Str || Type->Kind == EPropertyKind::Name || Type->Kind == EPropertyKind::Text;
+    if (bText || Tokens.size() == 1)
+    {
+        for (const std::string& T : Tokens)
+            Out += (Out.empty() ? "" : " ") + T;
+        return Out;
+    }
+    Out = "(";
+    for (size_t I = 0; I < Tokens.size(); ++I)
+        Out += (I ? "," : "") + Tokens[I];
+    return Out + ")";
+}
+
+bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, std::string& Error)
+{
+    if (C.Op == EScriptOp::Call)
+    {
+        const UFunction* F = Ref.Function;
+        const int32 Num = F->NumParms();
+        if (int32(C.Values.size()) != Num)
+        {
+            Error = "expected " + std::to_string(Num) + " argument" + (Num == 1 ? "" : "s") + " for " + F->GetSignatureText().ToStdString() +
+                    ", got " + std::to_string(C.Values.size());
+            return false;
+        }
+        for (int32 I = 0; I < Num; ++I)
+        {
+            const FParamProperty* P = F->GetParams()[I];
+            if (P->GetType()->Kind == EPropertyKind::Object)
+                continue; // named objects are looked up when the call runs
+            FValueBuffer Probe(P->GetType());
+            if (!ImportValueText(P->GetType(), C.Values[size_t(I)], Probe.Get()))
+            {
+                Error = "expected " + P->GetType()->GetName().ToStdString() + " for parameter '" + P->GetName().ToStdString() +
+                        "', got '" + C.Values[size_t(I)] + "'";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const FPropertyType* Type = Ref.Property->GetType();
+    const std::string TypeName = Type->GetName().ToStdString();
+    if (C.Op == EScriptOp::ExpectProperty && C.Compare != ECompareOp::Equal && C.Compare != ECompareOp::NotEqual && !IsNumericKind(Type))
+    {
+        Error = std::string("expected == or != for ") + TypeName + " '" + C.Target.Member + "', got '" + CompareOpText(C.Compare) + "'";
+        return false;
+    }
+    if (Type->Kind == EPropertyKind::Object)
+    {
+        if (C.Values.size() != 1)
+        {
+            Error = "expected one actor name or None for " + TypeName + " '" + C.Target.Member + "'";
+            return false;
+        }
+        return true; // the named actor is looked up when the command runs
+    }
+    if (Type->Kind == EPropertyKind::Array && C.Op == EScriptOp::Set)
+    {
+        Error = "expected a property that is not an array for 'set' (" + TypeName + " '" + C.Target.Member + "')";
+        return false;
+    }
+    const std::string Text = JoinValueTokens(Type, C.Values);
+    FValueBuffer Probe(Type);
+    if (!ImportValueText(Type, Text, Probe.Get()))
+    {
+        Error = "expected a value of type " + TypeName + " for '" + C.Target.Member + "', got '" + Text + "'";
+        return false;
+    }
+    return true;
+}
+
+bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindActor, const FInputSettings& Input,
+                       std::vector<FScriptError>& Errors)
+{
+    const size_t ErrorsBefore = Errors.size();
+    auto Fail = [&](const FScriptCommand& C, const std::string& Message) { Errors.push_back({Script.File, C.Line, Message}); };
+    for (const FScriptCommand& C : Script.Commands)
+    {
+        std::string Error;
+        FResolvedRef Ref;
+        switch (C.Op)
+        {
+        case EScriptOp::Press:
+        case EScriptOp::Release:
+            if (!NameMatches(Input, C.Name, false))
+                Fail(C, "expected an input action of the project's input settings, got '" + C.Name + "'");
+            break;
+        case EScriptOp::Axis:
+            if (!NameMatches(Input, C.Name, true))
+                Fail(C, "expected an input axis of the project's input settings, got '" + C.Name + "'");
+            else if (C.Yaw < -1.0 || C.Yaw > 1.0)
+                Fail(C, "expected an axis value from -1 to 1, got " + std::to_string(C.Yaw));
+            break;
+        case EScriptOp::Reach:
+        case EScriptOp::Bring:
+            if (!ResolveScriptRef(C.Target, C.Op, FindActor, Ref, Error))
+                Fail(C, Error);
+            if (C.Op == EScriptOp::Bring && !ResolveScriptRef(C.Held, C.Op, FindActor, Ref, Error))
+                Fail(C, Error);
+            break;
+        case EScriptOp::Set:
+        case EScriptOp::ExpectProperty:
+        case EScriptOp::Call:
+            if (!ResolveScriptRef(C.Target, C.Op, FindActor, Ref, Error) || !CheckScriptValues(C, Ref, Error))
+                Fail(C, Error);
+            break;
+        default:
+            break;
+        }
+    }
+    return Errors.size() == ErrorsBefore;
+}
+}

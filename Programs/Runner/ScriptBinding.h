@@ -1,0 +1,43 @@
+#pragma once
+
+// Resolves the names a trainee script uses (actors, components, properties,
+// functions, input actions and axes) and checks its values against the types
+// they name. Binding the whole script before the first frame rejects a bad
+// script before anything runs; the session resolves again when a command runs,
+// since actors may come and go meanwhile.
+
+#include "Runner/TraineeScript.h"
+
+#include "CoreMinimal.h"
+#include "XR/InputSettings.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Runner
+{
+using FActorLookup = std::function<UObject*(const std::string& Name)>;
+
+struct FResolvedRef
+{
+    UObject* Actor = nullptr;
+    UObject* Object = nullptr;       // the actor, or its component when one is named
+    FProperty* Property = nullptr;   // set/expect
+    UFunction* Function = nullptr;   // call
+};
+
+// ACTOR[.COMPONENT][.MEMBER]; false with a message naming what was not found.
+bool ResolveScriptRef(const FScriptRef& Ref, EScriptOp Op, const FActorLookup& FindActor, FResolvedRef& Out, std::string& Error);
+
+// The value tokens of set/expect as one text for the property's type: strings keep
+// their blanks, several numbers become a list "(x,y,z)".
+std::string JoinValueTokens(const FPropertyType* Type, const std::vector<std::string>& Tokens);
+
+// Checks set/expect/call values and the operator against the resolved member.
+bool CheckScriptValues(const FScriptCommand& Command, const FResolvedRef& Ref, std::string& Error);
+
+// Binds every command; every fault adds a FILE:LINE error.
+bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindActor, const FInputSettings& Input,
+                       std::vector<FScriptError>& Errors);
+}

@@ -1,0 +1,173 @@
+#include "Runner/ScriptBinding.h"
+#include "Runner/ValueText.h"
+
+#include <gtest/gtest.h>
+
+using namespace Runner;
+
+class URunnerTestPart : public UObject
+{
+    GENERATED_BODY(URunnerTestPart, UObject)
+public:
+    UPROPERTY() FVector Offset = FVector(1, 2, 3);
+};
+
+class URunnerTestThing : public UObject
+{
+    GENERATED_BODY(URunnerTestThing, UObject)
+public:
+    URunnerTestThing() { Part = CreateDefaultSubobject<URunnerTestPart>(TEXT("Grip")); }
+    UPROPERTY() int32 Status = 40;
+    UPROPERTY() float Score = -5.0f;
+    UPROPERTY() bool bWorn = false;
+    UPROPERTY() FString Line = "Testline1";
+    UPROPERTY() FRotator Facing;
+    UPROPERTY() UObject* Held = nullptr;
+    UPROPERTY() TArray<float> Pose;
+    UPROPERTY() URunnerTestPart* Part = nullptr;
+
+    UFUNCTION() void SetStatus(int32 i) { Status = i; }
+    UFUNCTION() void SetLines(FString A, FString B) { Line = A + B; }
+};
+
+IMPLEMENT_CLASS(URunnerTestPart, "/Script/PelmoraRunnerTests")
+void URunnerTestPart::RegisterReflection(TClassBuilder<URunnerTestPart>& C)
+{
+    C.Property("Offset", &ThisClass::Offset);
+}
+
+IMPLEMENT_CLASS(URunnerTestThing, "/Script/PelmoraRunnerTests")
+void URunnerTestThing::RegisterReflection(TClassBuilder<URunnerTestThing>& C)
+{
+    C.Property("Status", &ThisClass::Status, CPF_BlueprintReadWrite);
+    C.Property("Score", &ThisClass::Score);
+    C.Property("bWorn", &ThisClass::bWorn);
+    C.Property("Line", &ThisClass::Line);
+    C.Property("Facing", &ThisClass::Facing);
+    C.Property("Held", &ThisClass::Held);
+    C.Property("Pose", &ThisClass::Pose);
+    C.Property("Part", &ThisClass::Part, CPF_VisibleAnywhere, EAccess::Private);
+    C.Function("SetStatus", &ThisClass::SetStatus, {"i"});
+    C.Function("SetLines", &ThisClass::SetLines, {"A", "B"});
+}
+
+namespace
+{
+struct FBindingFixture : ::testing::Test
+{
+    URunnerTestThing* Level = NewObject<URunnerTestThing>();
+    FInputSettings Input;
+    FActorLookup Lookup = [this](const std::string& Name) -> UObject* { return Name == "Level" ? Level : nullptr; };
+
+    void SetUp() override
+    {
+        Input.ActionMappings.push_back({"GrabLeft", "MotionController_Left_Grip1"});
+        Input.AxisMappings.push_back({"MotionControllerThumbLeft_X", "MotionController_Left_Thumbstick_X", 1.0f});
+    }
+
+    std::vector<FScriptError> Bind(const std::string& Line)
+    {
+        FTraineeScript Script;
+        std::vector<FScriptError> Errors;
+        EXPECT_TRUE(ParseTraineeScript(Line, "s.trainee", Script, Errors)) << Line;
+        BindTraineeScript(Script, Lookup, Input, Errors);
+        return Errors;
+    }
+};
+}
+
+TEST_F(FBindingFixture, GoodNamesAndValuesBind)
+{
+    const char* Good[] = {
+        "set Level.Status 20",
+        "set Level.Score 2.5",
+        "set Level.bWorn true",
+        "set Level.Line Now put on the goggles.",
+        "set Level.Facing 0 90 0",
+        "set Level.Held None",
+        "set Level.Grip.Offset 0 0 5",
+        "expect Level.Status >= 0",
+        "expect Level.Score < 1e3",
+        "expect Level.Line == \"Testline1\"",
+        "expect Level.Held == None",
+        "expect Level.Pose == (2,1)",
+        "call Level.SetStatus 34",
+        "call Level.SetLines a \"b c\"",
+        "press GrabLeft",
+        "release grableft",
+        "axis MotionControllerThumbLeft_X -1",
+        "reach left Level.Grip",
+        "bring right Level.Grip to Level",
+    };
+    for (const char* Line : Good)
+    {
+        const std::vector<FScriptError> Errors = Bind(Line);
+        EXPECT_TRUE(Errors.empty()) << Line << " -> " << (Errors.empty() ? "" : Errors[0].Text());
+    }
+}
+
+TEST_F(FBindingFixture, BadNamesAndValuesSayWhatWasExpected)
+{
+    struct FCase { const char* Line; const char* Message; };
+    const FCase Cases[] = {
+        {"set Nobody.Status 1", "no actor named 'Nobody'"},
+        {"set Level.Stat 1", "'Level' (RunnerTestThing) has no reflected property 'Stat'"},
+        {"set Level.Hand.Offset 1 2 3", "has no component named 'Hand'"},
+        {"set Level.Status 1.5", "expected a value of type int32 for 'Status', got '1.5'"},
+        {"set Level.Status x", "got 'x'"},
+        {"set Level.bWorn maybe", "expected a value of type bool"},
+        {"set Level.Facing 1 2", "expected a value of type FRotator for 'Facing', got '(1,2)'"},
+        {"set Level.Pose 1 2", "not an array"},
+        {"expect Level.Line < abc", "expected == or != for FString 'Line', got '<'"},
+        {"expect Level.Held == Gloves Coat", "expected one actor name or None"},
+        {"call Level.SetStatus", "expected 1 argument for"},
+        {"call Level.SetStatus 1 2", "got 2"},
+        {"call Level.SetStatus one", "expected int32 for parameter 'i', got 'one'"},
+        {"call Level.Jump", "has no reflected function 'Jump'"},
+        {"press Jump", "expected an input action of the project's input settings, got 'Jump'"},
+        {"axis Jump 1", "expected an input axis"},
+        {"axis MotionControllerThumbLeft_X 2", "from -1 to 1"},
+        {"reach left Coat", "no actor named 'Coat'"},
+        {"bring left Level.Cap to Level", "no component named 'Cap'"},
+    };
+    for (const FCase& C : Cases)
+    {
+        const std::vector<FScriptError> Errors = Bind(std::string("wait 1\n") + C.Line);
+        ASSERT_EQ(Errors.size(), 1u) << C.Line;
+        EXPECT_EQ(Errors[0].Line, 2);
+        EXPECT_NE(Errors[0].Message.find(C.Message), std::string::npos) << C.Line << " -> " << Errors[0].Text();
+    }
+}
+
+TEST(ValueText, ListsOfNumbersRoundTripForVectorsRotatorsAndColours)
+{
+    struct FCase { const FPropertyType* Type; const char* Text; const char* Exported; };
+    const FCase Cases[] = {
+        {TypeOf<FVector>(), "(1, -2.5, 3)", "(1.0,-2.5,3.0)"},
+        {TypeOf<FRotator>(), "(0,90,0)", "(0.0,90.0,0.0)"},
+        {TypeOf<FLinearColor>(), "(1,0,0,1)", "(1.0,0.0,0.0,1.0)"},
+        {TypeOf<FColor>(), "(255,0,0,255)", "(255.0,0.0,0.0,255.0)"},
+        {TypeOf<int32>(), "34", "34"},
+        {TypeOf<bool>(), "true", "true"},
+    };
+    for (const FCase& C : Cases)
+    {
+        FValueBuffer V(C.Type);
+        ASSERT_TRUE(ImportValueText(C.Type, C.Text, V.Get())) << C.Text;
+        EXPECT_EQ(ExportValueText(C.Type, V.Get()), C.Exported);
+    }
+    FValueBuffer V(TypeOf<FVector>());
+    EXPECT_FALSE(ImportValueText(TypeOf<FVector>(), "(1,2)", V.Get()));
+    EXPECT_FALSE(ImportValueText(TypeOf<FVector>(), "1 2 3", V.Get()));
+    FValueBuffer C(TypeOf<FColor>());
+    EXPECT_FALSE(ImportValueText(TypeOf<FColor>(), "(256,0,0,1)", C.Get()));
+    EXPECT_FALSE(ImportValueText(TypeOf<FColor>(), "(0.5,0,0,1)", C.Get()));
+
+    TArray<double> Numbers;
+    ASSERT_TRUE(ImportValueText(TypeOf<FVector>(), "(4,5,6)", V.Get()));
+    ASSERT_TRUE(ValueNumbers(TypeOf<FVector>(), V.Get(), Numbers));
+    ASSERT_EQ(Numbers.Num(), 3);
+    EXPECT_DOUBLE_EQ(Numbers[2], 6.0);
+    FValueBuffer S(TypeOf<FString>());
+    EXPECT_FALSE(ValueNumbers(TypeOf<FString>(), S.Get(), Numbers));
+}
