@@ -208,7 +208,8 @@ UFunction* FindCallable(UObject* Object, FName FunctionName, int32 NumArgs, FStr
 template <typename... A>
 bool FillParams(FParamBlock& Block, FString* OutError, const A&... Args)
 {
-    int32 Index = 0;
+    [[maybe_unused]] int32 Index = 0;
+    (void)OutError; // unused when there are no arguments
     return (Block.Set(Index++, Args, OutError) && ...);
 }
 }
