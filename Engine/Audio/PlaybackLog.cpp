@@ -1,0 +1,7 @@
+#include "Audio/PlaybackLog.h"
+
+FPlaybackLog& GetPlaybackLog()
+{
+    static FPlaybackLog Log;
+    return Log;
+}

@@ -1,0 +1,61 @@
+#include "Training/GX_LevelScriptActor.h"
+
+#include "World/World.h"
+
+IMPLEMENT_CLASS(AGX_LevelScriptActor, LUMETRIX_VR_PACKAGE)
+void AGX_LevelScriptActor::RegisterReflection(TClassBuilder<AGX_LevelScriptActor>& C)
+{
+    C.Property("ACT", &ThisClass::ACT, CPF_EditAnywhere, EAccess::Public);
+    C.Property("Status", &ThisClass::Status, CPF_BlueprintReadWrite, EAccess::Public);
+    C.Function("GetStatus", &ThisClass::GetStatus, {}, FUNC_Public | FUNC_Final);
+    C.Function("SetStatus", &ThisClass::SetStatus, {"i"}, FUNC_Public | FUNC_Final);
+}
+
+AGX_LevelScriptActor::AGX_LevelScriptActor()
+{
+    PrimaryActorTick.bCanEverTick = true;
+}
+
+AGX_LevelScriptActor::~AGX_LevelScriptActor() = default;
+
+int32 AGX_LevelScriptActor::GetStatus()
+{
+    return Status;
+}
+
+void AGX_LevelScriptActor::SetStatus(int32 i)
+{
+    Status = i;
+}
+
+AGX_LevelScriptActor* AGX_LevelScriptActor::FromWorld(const UWorld* World)
+{
+    return World ? Cast<AGX_LevelScriptActor>(World->GetLevelScriptActor()) : nullptr;
+}
+
+bool AGX_LevelScriptActor::AdvanceStatus(const UWorld* World, int32 From, int32 To)
+{
+    AGX_LevelScriptActor* Level = FromWorld(World);
+    if (!Level || Level->Status != From)
+    {
+        return false;
+    }
+    Level->Status = To;
+    return true;
+}
+
+void AGX_LevelScriptActor::BeginPlay()
+{
+    Super::BeginPlay();
+    UE_LOG(LogTemp, Log, TEXT("==Let's begin=="));
+}
+
+void AGX_LevelScriptActor::Tick(float DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+}
+
+void AGX_LevelScriptActor::EndPlay(EEndPlayReason::Type EndPlayReason)
+{
+    Super::EndPlay(EndPlayReason);
+}
