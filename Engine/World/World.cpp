@@ -55,6 +55,7 @@ void UWorld::DestroyWorld()
         Actor->UnregisterAllComponents();
         Actor->bActorIsBeingDestroyed = true;
     }
+    FWorldHooks::RunEvent(EWorldEvent::TornDown, *this);
     TimerManager = std::make_unique<FTimerManager>();
     PersistentLevel->Actors.Reset();
     PersistentLevel->LevelScriptActor = nullptr;

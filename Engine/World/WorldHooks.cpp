@@ -14,7 +14,7 @@ namespace
     struct FHookTables
     {
         std::vector<FNamed<FWorldHooks::FTickHook>> Tick[4];
-        std::vector<FNamed<FWorldHooks::FEventHook>> Event[4];
+        std::vector<FNamed<FWorldHooks::FEventHook>> Event[size_t(EWorldEvent::TornDown) + 1];
         FWorldHooks::FEncroachHook Encroach;
         FWorldHooks::FTeleportSpotHook TeleportSpot;
     };

@@ -28,6 +28,9 @@ enum class EWorldEvent : uint8
     BeginPlayFinished,
     // Before the actors end play at tear-down.
     TearingDown,
+    // Every actor has ended play and no component is registered any more; the
+    // world is freed next.
+    TornDown,
 };
 
 struct FWorldHooks
