@@ -1,5 +1,6 @@
 #include "World/Actor.h"
 
+#include "Physics/PrimitiveComponent.h"
 #include "World/Level.h"
 #include "World/Pawn.h"
 #include "World/TimerManager.h"
@@ -373,6 +374,13 @@ void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
     if (bActorEnableCollision != bNewActorEnableCollision)
     {
         bActorEnableCollision = bNewActorEnableCollision;
+        for (UActorComponent* Component : TArray<UActorComponent*>(OwnedComponents))
+        {
+            if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+            {
+                Primitive->OnActorEnableCollisionChanged();
+            }
+        }
         OnActorEnableCollisionChanged();
     }
 }
