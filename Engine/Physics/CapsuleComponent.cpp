@@ -1,0 +1,34 @@
+#include "Physics/CapsuleComponent.h"
+
+IMPLEMENT_CLASS(UCapsuleComponent, "/Script/Engine")
+
+void UCapsuleComponent::RegisterReflection(TClassBuilder<UCapsuleComponent>& C)
+{
+    C.Property("CapsuleHalfHeight", &ThisClass::CapsuleHalfHeight, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
+    C.Property("CapsuleRadius", &ThisClass::CapsuleRadius, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
+}
+
+UCapsuleComponent::UCapsuleComponent() = default;
+
+void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)
+{
+    CapsuleRadius = FMath::Max(0.0f, InRadius);
+    CapsuleHalfHeight = FMath::Max(InHalfHeight, CapsuleRadius);
+    OnCollisionShapeChanged(bUpdateOverlaps);
+}
+
+float UCapsuleComponent::GetScaledCapsuleRadius() const
+{
+    const FVector Scale = GetComponentTransform().GetScale3D();
+    return CapsuleRadius * FMath::Min(FMath::Abs(Scale.X), FMath::Abs(Scale.Y));
+}
+
+float UCapsuleComponent::GetScaledCapsuleHalfHeight() const
+{
+    return FMath::Max(CapsuleHalfHeight * FMath::Abs(GetComponentTransform().GetScale3D().Z), GetScaledCapsuleRadius());
+}
+
+void UCapsuleComponent::GetCollisionShape(Phys::Shape& OutShape) const
+{
+    OutShape.Primitives = {Phys::Primitive::MakeCapsule(GetScaledCapsuleRadius(), GetScaledCapsuleHalfHeight())};
+}

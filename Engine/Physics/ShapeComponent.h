@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Physics/PrimitiveComponent.h"
+
+// A simple collision shape. By default a trigger: it overlaps everything
+// dynamic, blocks nothing, and is hidden in game.
+class UShapeComponent : public UPrimitiveComponent
+{
+    GENERATED_BODY(UShapeComponent, UPrimitiveComponent)
+
+public:
+    UShapeComponent();
+};
