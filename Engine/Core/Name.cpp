@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <deque>
+#include <ostream>
 #include <unordered_map>
 
 namespace
@@ -48,4 +49,9 @@ FString FName::ToString() const
 const char* FName::GetPlainANSIString() const
 {
     return Table().Texts[static_cast<size_t>(Index)].c_str();
+}
+
+std::ostream& operator<<(std::ostream& Out, FName N)
+{
+    return Out << N.GetPlainANSIString();
 }

@@ -31,6 +31,8 @@ private:
     int32 Index = 0;
 };
 
+std::ostream& operator<<(std::ostream& Out, FName N);
+
 template <>
 struct std::hash<FName>
 {

@@ -163,3 +163,64 @@ bool ImportClass(const char* Text, const UClass* Meta, UClass*& Out)
     return true;
 }
 }
+
+#include "Core/MathReflection.h"
+
+bool PropertyTypeDetail::ParseFields(const char* Text, std::initializer_list<const char*> Keys, TArray<FString>& OutValues)
+{
+    TArray<FString> Items;
+    if (!SplitListText(Text, Items) || Items.Num() != int32(Keys.size()))
+    {
+        return false;
+    }
+    OutValues.Reset();
+    OutValues.SetNum(int32(Keys.size()));
+    std::vector<bool> Seen(Keys.size(), false);
+    for (const FString& Item : Items)
+    {
+        FString Key, Value;
+        if (!Item.Split("=", &Key, &Value)) return false;
+        Key = Key.TrimStartAndEnd();
+        int32 Index = 0;
+        bool bKnown = false;
+        for (const char* Expected : Keys)
+        {
+            if (Key == Expected)
+            {
+                bKnown = true;
+                break;
+            }
+            ++Index;
+        }
+        if (!bKnown || Seen[size_t(Index)]) return false;
+        Seen[size_t(Index)] = true;
+        OutValues[Index] = Value.TrimStartAndEnd();
+    }
+    return true;
+}
+
+bool PropertyTypeDetail::ParseFloatFields(const char* Text, std::initializer_list<const char*> Keys, float* OutValues)
+{
+    TArray<FString> Values;
+    if (!ParseFields(Text, Keys, Values)) return false;
+    for (int32 I = 0; I < Values.Num(); ++I)
+    {
+        double Parsed;
+        if (!ImportDouble(*Values[I], Parsed)) return false;
+        OutValues[I] = float(Parsed);
+    }
+    return true;
+}
+
+FString PropertyTypeDetail::FloatFields(std::initializer_list<std::pair<const char*, float>> Fields)
+{
+    FString Out = "(";
+    bool bFirst = true;
+    for (const auto& [Key, Value] : Fields)
+    {
+        if (!bFirst) Out += ",";
+        bFirst = false;
+        Out += FString(Key) + "=" + ExportDouble(Value);
+    }
+    return Out + ")";
+}

@@ -375,3 +375,6 @@ const FPropertyType* TypeOf()
     static const TPropertyType<std::remove_cv_t<T>> Instance;
     return &Instance;
 }
+
+// Every use of a math type's property type must see its text form.
+#include "Core/MathReflection.h"

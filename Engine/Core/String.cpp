@@ -7,7 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <ostream>
 
 namespace
 {
@@ -39,42 +39,25 @@ FString FString::Printf(const char* Format, ...)
 
 FString FString::SanitizeFloat(double Value, int32 MinFractionalDigits)
 {
-    char Buffer[64];
-    for (int Precision = 1; Precision <= 17; ++Precision)
+    if (Value == 0.0)
     {
-        std::snprintf(Buffer, sizeof(Buffer), "%.*g", Precision, Value);
-        if (static_cast<float>(std::strtod(Buffer, nullptr)) == static_cast<float>(Value))
-        {
-            break;
-        }
+        Value = 0.0;   // no "-0.0"
     }
-    // The shortest %g form writes 90 as "9e+01"; numbers of everyday size are written out.
-    if (std::strchr(Buffer, 'e') && std::fabs(Value) >= 1e-5 && std::fabs(Value) < 1e15)
+    char Buffer[512];
+    if (std::fabs(Value) < 1e15)
     {
-        for (int Decimals = 0; Decimals <= 17; ++Decimals)
+        // Fewest decimals that read back as the same float.
+        for (int Decimals = std::max(MinFractionalDigits, 0); Decimals <= 17; ++Decimals)
         {
             std::snprintf(Buffer, sizeof(Buffer), "%.*f", Decimals, Value);
             if (static_cast<float>(std::strtod(Buffer, nullptr)) == static_cast<float>(Value))
             {
-                break;
+                return FString(Buffer);
             }
         }
     }
-    std::string Out(Buffer);
-    if (Out.find_first_of("eEn") == std::string::npos && MinFractionalDigits > 0)
-    {
-        size_t Dot = Out.find('.');
-        if (Dot == std::string::npos)
-        {
-            Out += '.';
-            Dot = Out.size() - 1;
-        }
-        while (static_cast<int32>(Out.size() - Dot - 1) < MinFractionalDigits)
-        {
-            Out += '0';
-        }
-    }
-    return FString(std::move(Out));
+    std::snprintf(Buffer, sizeof(Buffer), "%.9g", Value);
+    return FString(Buffer);
 }
 
 bool FString::Equals(const FString& Other, ESearchCase::Type Case) const
@@ -236,4 +219,9 @@ size_t std::hash<FString>::operator()(const FString& S) const
         H = (H ^ static_cast<unsigned char>(Lower(C))) * 1099511628211ull;
     }
     return H;
+}
+
+std::ostream& operator<<(std::ostream& Out, const FString& S)
+{
+    return Out << '"' << S.ToStdString() << '"';
 }

@@ -3,6 +3,7 @@
 #include "Core/CoreTypes.h"
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,9 @@ public:
 private:
     std::string Data;
 };
+
+// For test output and debugging.
+std::ostream& operator<<(std::ostream& Out, const FString& S);
 
 template <>
 struct std::hash<FString>

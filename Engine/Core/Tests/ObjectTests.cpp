@@ -1,68 +1,248 @@
 #include "CoreMinimal.h"
+#include "Core/EngineLoop.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-int32 GThingConstructions = 0;
+int32 GCountedConstructions = 0;
+int32 GDestroyed = 0;
 }
 
-class UCoreTestThing : public UObject
+// Only this file makes instances of it, so its constructor count is known.
+class UObjTestCounted : public UObject
 {
-    GENERATED_BODY(UCoreTestThing, UObject)
+    GENERATED_BODY(UObjTestCounted, UObject)
 public:
-    UCoreTestThing()
+    UObjTestCounted()
     {
-        ++GThingConstructions;
+        ++GCountedConstructions;
         Part = CreateDefaultSubobject<UObject>(TEXT("Part"));
     }
-    UPROPERTY() int32 Count = 7;
-    UPROPERTY() float Speed = 1.5f;
-    UPROPERTY() UObject* Target = nullptr;
-    UPROPERTY() TArray<UObject*> Targets;
-    UPROPERTY() UObject* Part = nullptr;
-
-    UFUNCTION() void Bump(int32 By) { Count += By; }
-    UFUNCTION() int32 Twice(int32 V) const { return 2 * V; }
+    void BeginDestroy() override { ++GDestroyed; }
+    UObject* Part = nullptr;
+    UObject* Unset;   // no initialiser on purpose: object memory starts zeroed
+    UObjTestCounted* Friend = nullptr;
+    TArray<UObjTestCounted*> Crowd;
+    TArray<TArray<UObject*>> Nested;
+    TWeakObjectPtr<UObjTestCounted> Weak;
 };
-
-IMPLEMENT_CLASS(UCoreTestThing, "/Script/PelmoraTests")
-void UCoreTestThing::RegisterReflection(TClassBuilder<UCoreTestThing>& C)
+IMPLEMENT_CLASS(UObjTestCounted, "/Script/PelmoraTests")
+void UObjTestCounted::RegisterReflection(TClassBuilder<UObjTestCounted>& C)
 {
-    C.Property("Count", &ThisClass::Count, CPF_EditAnywhere | CPF_BlueprintReadWrite);
-    C.Property("Speed", &ThisClass::Speed);
-    C.Property("Target", &ThisClass::Target);
-    C.Property("Targets", &ThisClass::Targets);
-    C.Property("Part", &ThisClass::Part, CPF_VisibleAnywhere, EAccess::Private);
-    C.Function("Bump", &ThisClass::Bump, {"By"});
-    C.Function("Twice", &ThisClass::Twice, {"V"});
+    C.Property("Part", &ThisClass::Part);
+    C.Property("Unset", &ThisClass::Unset);
+    C.Property("Friend", &ThisClass::Friend);
+    C.Property("Crowd", &ThisClass::Crowd);
+    C.Property("Nested", &ThisClass::Nested);
 }
 
-TEST(ObjectSmoke, DefaultObjectBuiltAtStartUpAndCallsByName)
+class UObjTestDerived : public UObjTestCounted
 {
-    UCoreTestThing* Default = UCoreTestThing::StaticClass()->GetDefaultObject<UCoreTestThing>();
-    ASSERT_NE(Default, nullptr);
-    const int32 Before = GThingConstructions;
-    UCoreTestThing* Thing = NewObject<UCoreTestThing>();
-    EXPECT_EQ(GThingConstructions, Before + 1);
-    EXPECT_TRUE(CallFunctionByName(Thing, "Bump", nullptr, 3));
-    EXPECT_EQ(Thing->Count, 10);
-    int32 Result = 0;
-    EXPECT_TRUE(CallFunctionByNameWithResult(Thing, "Twice", Result, nullptr, 21));
-    EXPECT_EQ(Result, 42);
-    FString Error;
-    EXPECT_FALSE(CallFunctionByName(Thing, "Bump", &Error, FString("x")));
-    EXPECT_NE(Error.Find("int32"), INDEX_NONE) << *Error;
+    GENERATED_BODY(UObjTestDerived, UObjTestCounted)
+};
+IMPLEMENT_CLASS(UObjTestDerived, "/Script/PelmoraTests")
+void UObjTestDerived::RegisterReflection(TClassBuilder<UObjTestDerived>& C)
+{
+    C.ClassFlags(CLASS_NotPlaceable).Config("Game");
+}
 
-    UCoreTestThing* Other = NewObject<UCoreTestThing>();
-    Thing->Target = Other;
-    Thing->Targets = {Other, Thing};
-    Other->MarkPendingKill();
+class UObjTestAbstract : public UObject
+{
+    GENERATED_BODY(UObjTestAbstract, UObject)
+public:
+    virtual void Must() = 0;
+};
+IMPLEMENT_CLASS(UObjTestAbstract, "/Script/PelmoraTests")
+void UObjTestAbstract::RegisterReflection(TClassBuilder<UObjTestAbstract>&) {}
+
+class UObjTestDerivedAgain : public UObjTestDerived
+{
+    GENERATED_BODY(UObjTestDerivedAgain, UObjTestDerived)
+};
+IMPLEMENT_CLASS(UObjTestDerivedAgain, "/Script/PelmoraTests")
+void UObjTestDerivedAgain::RegisterReflection(TClassBuilder<UObjTestDerivedAgain>&) {}
+
+// For tests that must not touch the constructor count above.
+class UObjTestOwner : public UObject
+{
+    GENERATED_BODY(UObjTestOwner, UObject)
+public:
+    UObjTestOwner() { CreateDefaultSubobject<UObject>(TEXT("Part")); }
+};
+IMPLEMENT_CLASS(UObjTestOwner, "/Script/PelmoraTests")
+void UObjTestOwner::RegisterReflection(TClassBuilder<UObjTestOwner>&) {}
+
+TEST(ClassDefaults, EveryConstructorRanOnceAtStartUpThenPerInstance)
+{
+    // Start-up built the defaults of the counted class and of its two subclasses.
+    EXPECT_EQ(GCountedConstructions, 3);
+    UObjTestCounted* Default = UObjTestCounted::StaticClass()->GetDefaultObject<UObjTestCounted>();
+    ASSERT_NE(Default, nullptr);
+    EXPECT_TRUE(Default->HasAnyFlags(RF_ClassDefaultObject));
+    EXPECT_EQ(Default->GetName(), FString("Default__ObjTestCounted"));
+    EXPECT_EQ(Default->GetOuter(), UPackage::FindOrCreate("/Script/PelmoraTests"));
+    EXPECT_EQ(Default->GetPathName(), FString("/Script/PelmoraTests.Default__ObjTestCounted"));
+    ASSERT_NE(Default->Part, nullptr);
+    EXPECT_TRUE(Default->Part->HasAnyFlags(RF_DefaultSubObject | RF_ArchetypeObject));
+    EXPECT_EQ(Default->Part->GetPathName(), FString("/Script/PelmoraTests.Default__ObjTestCounted:Part"));
+    EXPECT_EQ(Default->GetWorld(), nullptr);
+    EXPECT_EQ(UObjTestCounted::StaticClass()->GetDefaultObject(), Default);
+    EXPECT_EQ(UObjTestAbstract::StaticClass()->GetDefaultObject(), nullptr) << "an abstract C++ class has no default object";
+
+    UObjTestCounted* Instance = NewObject<UObjTestCounted>();
+    EXPECT_EQ(GCountedConstructions, 4);
+    EXPECT_FALSE(Instance->HasAnyFlags(RF_ClassDefaultObject));
+    EXPECT_NE(Instance->Part, Default->Part);
+    EXPECT_EQ(Instance->Part->GetOuter(), Instance);
+    EXPECT_EQ(Instance->Unset, nullptr);
+    Instance->MarkPendingKill();
     CollectGarbage();
-    EXPECT_EQ(Thing->Target, nullptr);
-    ASSERT_EQ(Thing->Targets.Num(), 2);
-    EXPECT_EQ(Thing->Targets[0], nullptr);
-    EXPECT_EQ(Thing->Targets[1], Thing);
-    Thing->MarkPendingKill();
+}
+
+TEST(ClassDefaults, FlagsAndConfigurationComeFromTheBase)
+{
+    EXPECT_TRUE(UObjTestDerived::StaticClass()->HasAnyClassFlags(CLASS_NotPlaceable | CLASS_Config));
+    EXPECT_EQ(UObjTestDerived::StaticClass()->GetConfigName(), FName("Game"));
+    EXPECT_TRUE(UObjTestDerivedAgain::StaticClass()->HasAnyClassFlags(CLASS_NotPlaceable));
+    EXPECT_EQ(UObjTestDerivedAgain::StaticClass()->GetConfigName(), FName("Game"));
+    EXPECT_EQ(UObjTestCounted::StaticClass()->GetConfigName(), FName("Engine"));
+    EXPECT_FALSE(UObjTestCounted::StaticClass()->HasAnyClassFlags(CLASS_NotPlaceable));
+    EXPECT_TRUE(UObjTestAbstract::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
+    EXPECT_FALSE(UObjTestDerived::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
+}
+
+TEST(Objects, NamesOutersAndLookups)
+{
+    UObjTestCounted* A = NewObject<UObjTestCounted>();
+    UObjTestCounted* B = NewObject<UObjTestCounted>();
+    EXPECT_NE(A->GetFName(), B->GetFName());
+    EXPECT_TRUE(A->GetName().StartsWith("ObjTestCounted_"));
+    EXPECT_EQ(A->GetOutermost(), GetTransientPackage());
+    UObjTestCounted* Named = NewObject<UObjTestCounted>(A, UObjTestDerived::StaticClass(), TEXT("Child"));
+    EXPECT_EQ(Named->GetClass(), UObjTestDerived::StaticClass());
+    EXPECT_EQ(Named->GetOuter(), A);
+    EXPECT_EQ(Named->GetTypedOuter<UObjTestCounted>(), A);
+    EXPECT_EQ(FindObject<UObjTestCounted>(A, "child"), Named);
+    EXPECT_EQ(FindObject<UObjTestCounted>(B, "Child"), nullptr);
+    TArray<UObject*> Inside;
+    GetObjectsWithOuter(A, Inside);
+    EXPECT_EQ(Inside.Num(), 3) << "A's Part, Child, and Child's Part";
+    Inside.Reset();
+    GetObjectsWithOuter(A, Inside, false);
+    EXPECT_EQ(Inside.Num(), 2);
+    A->MarkPendingKill();
+    B->MarkPendingKill();
     CollectGarbage();
+}
+
+TEST(Objects, CastAndIsAAreNullSafe)
+{
+    UObjTestDerived* Derived = NewObject<UObjTestDerived>();
+    UObject* AsObject = Derived;
+    EXPECT_EQ(Cast<UObjTestCounted>(AsObject), Derived);
+    EXPECT_EQ(Cast<UObjTestDerivedAgain>(AsObject), nullptr);
+    EXPECT_EQ(Cast<UObjTestCounted>(static_cast<UObject*>(nullptr)), nullptr);
+    EXPECT_TRUE(Derived->IsA<UObjTestCounted>());
+    EXPECT_FALSE(Derived->IsA(nullptr));
+    EXPECT_FALSE(IsValid(nullptr));
+    EXPECT_TRUE(IsValid(Derived));
+    EXPECT_EQ(CastChecked<UObjTestCounted>(AsObject), Derived);
+    EXPECT_DEATH(CastChecked<UObjTestDerivedAgain>(AsObject), "Cast of .* to UObjTestDerivedAgain failed");
+    Derived->MarkPendingKill();
+    EXPECT_FALSE(IsValid(Derived));
+    CollectGarbage();
+}
+
+TEST(Collector, FreesMarkedObjectsWithTheirInnersAndNullsReflectedPointers)
+{
+    UObjTestCounted* Keeper = NewObject<UObjTestCounted>();
+    UObjTestCounted* Doomed = NewObject<UObjTestCounted>();
+    UObjTestCounted* Bystander = NewObject<UObjTestCounted>();
+    UObject* DoomedPart = Doomed->Part;
+    Keeper->Friend = Doomed;
+    Keeper->Crowd = {Bystander, Doomed, Doomed};
+    Keeper->Nested = {{DoomedPart, Bystander}};
+    Keeper->Weak = Doomed;
+    Keeper->Unset = DoomedPart;
+    const int32 Live = GetNumObjects();
+    const int32 DestroyedBefore = GDestroyed;
+
+    Doomed->MarkPendingKill();
+    EXPECT_FALSE(Keeper->Weak.IsValid()) << "pending kill already reads as gone through a weak pointer";
+    EXPECT_EQ(Keeper->Friend, Doomed) << "nothing is freed before the safe point";
+    CollectGarbage();
+
+    EXPECT_EQ(GetNumObjects(), Live - 2) << "the doomed object and its subobject";
+    EXPECT_EQ(GDestroyed, DestroyedBefore + 1);
+    EXPECT_EQ(Keeper->Friend, nullptr);
+    EXPECT_EQ(Keeper->Crowd, (TArray<UObjTestCounted*>{Bystander, nullptr, nullptr})) << "array slots are nulled, not removed";
+    EXPECT_EQ(Keeper->Nested[0], (TArray<UObject*>{nullptr, Bystander}));
+    EXPECT_EQ(Keeper->Unset, nullptr);
+    EXPECT_TRUE(Keeper->Weak.IsStale());
+
+    // A new object in the freed slot is not mistaken for the old one.
+    UObjTestCounted* Newcomer = NewObject<UObjTestCounted>();
+    EXPECT_EQ(Keeper->Weak.Get(), nullptr);
+    Keeper->MarkPendingKill();
+    Bystander->MarkPendingKill();
+    Newcomer->MarkPendingKill();
+    CollectGarbage();
+    CollectGarbage();   // nothing left to do
+}
+
+TEST(ObjectsDeathTest, MisuseIsFatalWithAClearText)
+{
+    UObjTestOwner* Owner = NewObject<UObjTestOwner>();
+    EXPECT_DEATH(Owner->CreateDefaultSubobject<UObject>(TEXT("Part")), "Default subobject Object Part already exists for");
+    EXPECT_DEATH(NewObject<UObjTestOwner>(nullptr, UObjTestOwner::StaticClass(), Owner->GetFName()), "already exists in /Engine/Transient");
+    EXPECT_DEATH(NewObject<UObjTestCounted>(nullptr, UObject::StaticClass()), "class Object is not a ObjTestCounted");
+    EXPECT_DEATH(NewObject<UObject>(nullptr, UObjTestAbstract::StaticClass()), "Class ObjTestAbstract is abstract");
+    EXPECT_DEATH(UObjTestCounted::StaticClass()->GetDefaultObject()->MarkPendingKill(), "cannot be destroyed");
+    EXPECT_DEATH(delete new UObjTestCounted(), "Objects are made with NewObject");
+    Owner->MarkPendingKill();
+    CollectGarbage();
+}
+
+TEST(Packages, CreatedOnDemandAndKept)
+{
+    UPackage* Script = UPackage::FindOrCreate("/Script/PelmoraTests");
+    EXPECT_EQ(UPackage::Find("/Script/PelmoraTests"), Script);
+    EXPECT_TRUE(Script->HasAnyPackageFlags(PKG_CompiledIn));
+    EXPECT_TRUE(Script->GetClasses().Contains(UObjTestCounted::StaticClass()));
+    EXPECT_FALSE(Script->GetClasses().Contains(UObject::StaticClass()));
+    EXPECT_EQ(UObject::StaticClass()->GetPackageName(), FString("/Script/CoreUObject"));
+    EXPECT_EQ(UPackage::Find("/Script/NotYet"), nullptr);
+    UPackage* Fresh = UPackage::FindOrCreate("/Game/Maps/Lab");
+    EXPECT_FALSE(Fresh->HasAnyPackageFlags(PKG_CompiledIn));
+    EXPECT_EQ(UPackage::FindOrCreate("/Game/Maps/Lab"), Fresh);
+    Fresh->MarkPendingKill();
+    CollectGarbage();
+}
+
+TEST(Classes, FoundByRegisteredNameCppNameOrPath)
+{
+    UClass* Class = UObjTestDerived::StaticClass();
+    EXPECT_EQ(UObjTestDerived::StaticClass(), Class);
+    EXPECT_EQ(Class->GetName(), FString("ObjTestDerived"));
+    EXPECT_EQ(Class->GetCppName(), FString("UObjTestDerived"));
+    EXPECT_EQ(Class->GetSuperClass(), UObjTestCounted::StaticClass());
+    EXPECT_EQ(UClass::FindClass("ObjTestDerived"), Class);
+    EXPECT_EQ(UClass::FindClass("UObjTestDerived"), Class);
+    EXPECT_EQ(UClass::FindClass("/Script/PelmoraTests.ObjTestDerived"), Class);
+    EXPECT_EQ(UClass::FindClass("/Script/Other.ObjTestDerived"), nullptr);
+    EXPECT_EQ(UClass::FindClass("NoSuchClass"), nullptr);
+    EXPECT_TRUE(Class->IsChildOf<UObject>());
+    EXPECT_FALSE(UObjTestCounted::StaticClass()->IsChildOf(Class));
+    EXPECT_TRUE(FEngineLoop::IsInitialized());
+}
+
+TEST(SubclassOf, OnlyTheClassOrItsSubclasses)
+{
+    TSubclassOf<UObjTestCounted> Kind = UObjTestDerived::StaticClass();
+    EXPECT_EQ(Kind.Get(), UObjTestDerived::StaticClass());
+    EXPECT_EQ(Kind.GetDefaultObject(), UObjTestDerived::StaticClass()->GetDefaultObject());
+    TSubclassOf<UObjTestCounted> Wrong = UObject::StaticClass();
+    EXPECT_EQ(Wrong.Get(), nullptr);
+    EXPECT_FALSE(static_cast<UClass*>(TSubclassOf<UObjTestCounted>()));
 }
