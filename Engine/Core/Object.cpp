@@ -40,6 +40,7 @@ struct FObjectSystem
     int32 NumLive = 0;
     std::unordered_map<FKey, UObject*, FKeyHash> ByName;
     std::vector<FConstructParams> ConstructionStack;
+    std::vector<UClass*> ConstructorsRunning;
 
     static FObjectSystem& Get()
     {
@@ -251,10 +252,18 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     }
     const size_t Depth = S.ConstructionStack.size();
     S.ConstructionStack.push_back({Class, Outer, Name, Flags});
+    S.ConstructorsRunning.push_back(Class);
     UObject* Object = FObjectSystem::ConstructorOf(Class)();
+    S.ConstructorsRunning.pop_back();
     checkf(S.ConstructionStack.size() == Depth, TEXT("Construction of %s did not run UObject's constructor"), *Name.ToString());
     Object->PostInitProperties();
     return Object;
+}
+
+UClass* GetClassUnderConstruction()
+{
+    const FObjectSystem& S = FObjectSystem::Get();
+    return S.ConstructorsRunning.empty() ? nullptr : S.ConstructorsRunning.back();
 }
 
 UObject* CreateDefaultSubobjectImpl(UObject* Owner, UClass* Class, FName SubobjectName, bool bTransient)

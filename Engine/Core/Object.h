@@ -128,6 +128,9 @@ T* NewObject(UObject* Outer = nullptr, UClass* Class = T::StaticClass(), FName N
     return static_cast<T*>(StaticConstructObject(Class, Outer, Name, Flags, T::StaticClass()));
 }
 
+// The class whose constructor runs innermost right now; null outside constructors.
+UClass* GetClassUnderConstruction();
+
 UObject* CreateDefaultSubobjectImpl(UObject* Owner, UClass* Class, FName SubobjectName, bool bTransient);
 
 template <typename T>
