@@ -55,6 +55,10 @@ public:
     template <typename F>
     void ForEachObject(const char* Key, F&& Visit);
 
+    // The object under Key, when present; false when absent.
+    template <typename F>
+    bool WithObject(const char* Key, F&& Visit);
+
     // Call after reading: any key not read is an error.
     void Finish() const;
 
@@ -69,6 +73,24 @@ private:
     std::string Where;
     std::set<std::string> Read;
 };
+
+template <typename F>
+bool FAssetObjectReader::WithObject(const char* Key, F&& Visit)
+{
+    const nlohmann::json* Value = Find(Key, false);
+    if (!Value)
+    {
+        return false;
+    }
+    if (!Value->is_object())
+    {
+        Fail(Key, "expected an object");
+    }
+    FAssetObjectReader Inner(File, *Value, Where + "/" + Key);
+    Visit(Inner);
+    Inner.Finish();
+    return true;
+}
 
 template <typename F>
 void FAssetObjectReader::ForEachObject(const char* Key, F&& Visit)

@@ -48,7 +48,8 @@ namespace
         EXPECT_FALSE(Hand->IsActorInitialized());
         Hand->Side = 1;
         UGameplayStatics::FinishSpawningActor(Hand, FTransform(FVector(0, 0, 5)));
-        EXPECT_EQ(TestEvents(), (FEvents{"TestActor_0:OnConstruction", "TestActor_0:BeginPlay"}));
+        const std::string Name = *Hand->GetName();
+        EXPECT_EQ(TestEvents(), (FEvents{Name + ":OnConstruction", Name + ":BeginPlay"}));
         EXPECT_EQ(Hand->SideAtConstruction, 1);
         EXPECT_EQ(Hand->SideAtBeginPlay, 1);
         EXPECT_VEC(Hand->GetActorLocation(), FVector(0, 0, 5));
