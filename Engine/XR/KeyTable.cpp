@@ -1,6 +1,8 @@
 #include "XR/KeyTable.h"
 
 #include <cctype>
+#include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -68,23 +70,32 @@ const FKeyInfo GKeys[] = {
     {"Gamepad_LeftTriggerAxis", true}, {"Gamepad_RightTriggerAxis", true},
 };
 
-bool EqualsNoCase(std::string_view A, std::string_view B)
+std::string Lower(std::string_view Name)
 {
-    if (A.size() != B.size())
-        return false;
-    for (size_t i = 0; i < A.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(A[i])) != std::tolower(static_cast<unsigned char>(B[i])))
-            return false;
-    return true;
+    std::string Result(Name);
+    for (char& C : Result)
+        C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+    return Result;
+}
+
+// Input handling looks keys up every frame: one hash lookup instead of a scan.
+const std::unordered_map<std::string, const FKeyInfo*>& KeysByLowerName()
+{
+    static const std::unordered_map<std::string, const FKeyInfo*> Map = [] {
+        std::unordered_map<std::string, const FKeyInfo*> Result;
+        for (const FKeyInfo& Info : GKeys)
+            Result.emplace(Lower(Info.Name), &Info);
+        return Result;
+    }();
+    return Map;
 }
 } // namespace
 
 const FKeyInfo* FindKeyInfo(std::string_view Name)
 {
-    for (const FKeyInfo& Info : GKeys)
-        if (EqualsNoCase(Info.Name, Name))
-            return &Info;
-    return nullptr;
+    const auto& Map = KeysByLowerName();
+    const auto It = Map.find(Lower(Name));
+    return It == Map.end() ? nullptr : It->second;
 }
 
 const FKeyInfo* GetAllKeyInfos(int& OutCount)

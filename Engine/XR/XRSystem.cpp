@@ -172,7 +172,11 @@ bool FXRSystem::IsKeyDown(const std::string& Key) const
 
 float FXRSystem::GetKeyValue(const std::string& Key) const
 {
-    const FKeyInfo* Info = FindKeyInfo(Key);
+    return GetKeyValue(FindKeyInfo(Key));
+}
+
+float FXRSystem::GetKeyValue(const FKeyInfo* Info) const
+{
     if (!Info)
         return 0.0f;
     for (const FKeyState& State : Keys)

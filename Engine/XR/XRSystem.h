@@ -77,6 +77,7 @@ public:
     bool IsKeyDown(const std::string& Key) const;
     // A held button counts 1, an axis its value; 0 for anything else.
     float GetKeyValue(const std::string& Key) const;
+    float GetKeyValue(const struct FKeyInfo* Key) const;
 
     struct FKeyEvent
     {

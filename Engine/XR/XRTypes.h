@@ -33,3 +33,13 @@ enum Type : uint8
     OrientationAndPosition,
 };
 }
+
+namespace EDynamicForceFeedbackAction
+{
+enum Type : uint8
+{
+    Start,
+    Update,
+    Stop,
+};
+}
