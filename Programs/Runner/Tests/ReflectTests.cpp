@@ -1,0 +1,124 @@
+#include "Runner/Reflect.h"
+#include "VirtualReality/TP_HandAnimInstance.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace
+{
+struct FReflectRun
+{
+    int32 Code = -1;
+    std::string Out, Err;
+};
+
+FReflectRun RunReflectCommand(const TArray<FString>& Args)
+{
+    std::ostringstream Out, Err;
+    FReflectRun Result;
+    Result.Code = ReflectCommand(Args, Out, Err);
+    Result.Out = Out.str();
+    Result.Err = Err.str();
+    return Result;
+}
+}
+
+TEST(ReflectCommand, ArgumentsAndTheirErrors)
+{
+    struct FCase
+    {
+        TArray<FString> Args;
+        bool bOk;
+        const char* Class;
+        bool bJson;
+        const char* ErrorNeedle;
+    };
+    const FCase Cases[] = {
+        {{}, true, "", false, nullptr},
+        {{"GX_LevelScriptActor"}, true, "GX_LevelScriptActor", false, nullptr},
+        {{"--json"}, true, "", true, nullptr},
+        {{"TP_HandAnimInstance", "--json"}, true, "TP_HandAnimInstance", true, nullptr},
+        {{"--jsn"}, false, "", false, "unknown option '--jsn'"},
+        {{"A", "B"}, false, "", false, "one class at a time"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FReflectOptions Options;
+        FString Error;
+        EXPECT_EQ(ParseReflectArgs(Case.Args, Options, Error), Case.bOk);
+        if (Case.bOk)
+        {
+            EXPECT_EQ(Options.ClassName, FString(Case.Class));
+            EXPECT_EQ(Options.bJson, Case.bJson);
+        }
+        else
+        {
+            EXPECT_NE(Error.Find(Case.ErrorNeedle), INDEX_NONE) << *Error;
+        }
+    }
+    const FReflectRun BadOption = RunReflectCommand({"--bogus"});
+    EXPECT_EQ(BadOption.Code, 2);
+    EXPECT_NE(BadOption.Err.find("unknown option '--bogus'"), std::string::npos);
+    const FReflectRun BadClass = RunReflectCommand({"GX_NoSuchActor"});
+    EXPECT_EQ(BadClass.Code, 2);
+    EXPECT_NE(BadClass.Err.find("no class named 'GX_NoSuchActor'"), std::string::npos);
+    EXPECT_TRUE(BadClass.Out.empty());
+}
+
+TEST(ReflectCommand, TextListsEveryClassOfThePackageWithItsMembers)
+{
+    const FReflectRun Result = RunReflectCommand({});
+    ASSERT_EQ(Result.Code, 0) << Result.Err;
+    const TArray<UClass*> Classes = UPackage::FindOrCreate("/Script/Lumetrix_VR")->GetClasses();
+    int32 Properties = 0, Functions = 0;
+    for (const UClass* Class : Classes)
+    {
+        SCOPED_TRACE(*Class->GetCppName());
+        const std::string Header = "class " + Class->GetCppName().ToStdString() + " : " + Class->GetSuperClass()->GetCppName().ToStdString() + "\n";
+        EXPECT_NE(Result.Out.find(Header), std::string::npos);
+        Properties += Class->GetOwnProperties().Num();
+        Functions += Class->GetOwnFunctions().Num();
+    }
+    const std::string Summary = "package /Script/Lumetrix_VR  [CompiledIn]: " + std::to_string(Classes.Num()) + " classes, 1 enums, " +
+                                std::to_string(Properties) + " properties, " + std::to_string(Functions) + " functions\n";
+    EXPECT_EQ(Result.Out.rfind(Summary, 0), 0u) << Result.Out.substr(0, 200);
+    EXPECT_NE(Result.Out.find("  EGrip_Code::CanGrab = 1\n"), std::string::npos);
+    EXPECT_NE(Result.Out.find("    TArray<float> HandGuestureParameters  private  [EditDefaultsOnly|BlueprintReadWrite]\n"), std::string::npos);
+    EXPECT_NE(Result.Out.find("    void Pickup(USceneComponent* AttachTo)  [Native|Event|Public|BlueprintCallable|BlueprintEvent]\n"),
+              std::string::npos);
+}
+
+TEST(ReflectCommand, JsonCarriesTheSameSurface)
+{
+    const FReflectRun Result = RunReflectCommand({"--json"});
+    ASSERT_EQ(Result.Code, 0) << Result.Err;
+    const nlohmann::json J = nlohmann::json::parse(Result.Out);
+    EXPECT_EQ(J["package"], "/Script/Lumetrix_VR");
+    EXPECT_EQ(J["flags"], nlohmann::json::array({"CompiledIn"}));
+    ASSERT_EQ(J["enums"].size(), 1u);
+    EXPECT_EQ(J["enums"][0]["values"][2]["name"], "EGrip_Code::Grab");
+    EXPECT_EQ(J["enums"][0]["values"][2]["value"], 2);
+    const TArray<UClass*> Classes = UPackage::FindOrCreate("/Script/Lumetrix_VR")->GetClasses();
+    ASSERT_EQ(J["classes"].size(), size_t(Classes.Num()));
+    for (const nlohmann::json& Entry : J["classes"])
+    {
+        const UClass* Class = UClass::FindClass(FString(Entry["path"].get<std::string>()));
+        ASSERT_NE(Class, nullptr) << Entry["path"];
+        EXPECT_EQ(Entry["base"], Class->GetSuperClass()->GetCppName().ToStdString());
+        EXPECT_EQ(Entry["properties"].size(), size_t(Class->GetOwnProperties().Num()));
+        EXPECT_EQ(Entry["functions"].size(), size_t(Class->GetOwnFunctions().Num()));
+    }
+
+    const FReflectRun One = RunReflectCommand({"TP_HandAnimInstance", "--json"});
+    ASSERT_EQ(One.Code, 0) << One.Err;
+    const nlohmann::json Anim = nlohmann::json::parse(One.Out);
+    EXPECT_EQ(Anim["cppName"], "UTP_HandAnimInstance");
+    const nlohmann::json& SetGrip = Anim["functions"][0];
+    EXPECT_EQ(SetGrip["name"], "SetGripState");
+    EXPECT_EQ(SetGrip["parameters"][1]["name"], "HandGestureInput");
+    EXPECT_EQ(SetGrip["parameters"][1]["type"], "const TArray<float>&");
+    EXPECT_TRUE(SetGrip["return"].is_null());
+    EXPECT_EQ(Anim["properties"][0]["specifiers"], nlohmann::json::array({"EditDefaultsOnly", "BlueprintReadWrite"}));
+}
