@@ -11,14 +11,11 @@ DEFINE_LOG_CATEGORY(LogObj)
 
 namespace
 {
-FLogSink& Sink()
-{
-    static FLogSink Instance;
-    return Instance;
-}
+// Constant-initialised, so static initialisers of other files may already log.
+constinit FLogSink GLogSink;
 }
 
-FLogSink* GLog = &Sink();
+constinit FLogSink* GLog = &GLogSink;
 
 const char* ELogVerbosity::ToString(Type Verbosity)
 {
