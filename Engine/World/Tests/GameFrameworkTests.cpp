@@ -6,6 +6,7 @@
 #include "World/LevelScriptActor.h"
 #include "World/PlaySession.h"
 #include "World/PlayerStart.h"
+#include "XR/InputComponent.h"
 
 // A pawn that notes what it saw of its controller and input.
 class ATestPawn : public APawn
@@ -52,23 +53,12 @@ void UTestGameInstance::RegisterReflection(TClassBuilder<UTestGameInstance>&) {}
 
 namespace
 {
-    // A stand-in input component: only its address travels.
-    alignas(8) char FakeInput[8];
-    UInputComponent* MakeFakeInput(APawn*)
-    {
-        return reinterpret_cast<UInputComponent*>(FakeInput);
-    }
-
     class FGameFrameworkTest : public ::testing::Test
     {
     protected:
         void SetUp() override
         {
             TestEvents().clear();
-            SavedHook = APawn::CreatePlayerInputComponentHook;
-            SavedDestroyHook = APawn::DestroyPlayerInputComponentHook;
-            APawn::CreatePlayerInputComponentHook = &MakeFakeInput;
-            APawn::DestroyPlayerInputComponentHook = nullptr;
             Params.Settings.GlobalDefaultGameMode = "TestGameMode";
             Params.Settings.GameInstanceClass = "/Script/WorldTests.TestGameInstance";
             Params.Settings.GameDefaultMap = "/Game/Maps/Test";
@@ -85,16 +75,12 @@ namespace
         void TearDown() override
         {
             Session.reset();
-            APawn::CreatePlayerInputComponentHook = SavedHook;
-            APawn::DestroyPlayerInputComponentHook = SavedDestroyHook;
         }
 
         FPlaySessionParams Params;
         std::unique_ptr<FPlaySession> Session;
         FString LoadedMap;
         bool bWithStart = true;
-        UInputComponent* (*SavedHook)(APawn*) = nullptr;
-        void (*SavedDestroyHook)(APawn*, UInputComponent*) = nullptr;
     };
 
     TEST_F(FGameFrameworkTest, DefaultPawnIsSpawnedAtThePlayerStartAndPossessed)
@@ -124,7 +110,9 @@ namespace
         // Possessed and given its input before play began.
         EXPECT_EQ(Pawn->ControllerAtBeginPlay, Player);
         EXPECT_EQ(Pawn->InputSetups, 1);
-        EXPECT_EQ(Pawn->InputAtSetup, MakeFakeInput(Pawn));
+        ASSERT_NE(Pawn->InputAtSetup, nullptr);
+        EXPECT_EQ(Pawn->InputAtSetup, Pawn->InputComponent);
+        EXPECT_EQ(Cast<UInputComponent>(Pawn->InputComponent)->GetOwner(), Pawn);
         // The placed actors began first, then the pawn.
         EXPECT_EQ(TestEvents(), (std::vector<std::string>{"Placed:OnConstruction", "Placed:BeginPlay", std::string(*Pawn->GetName()) + ":BeginPlay"}));
         Session->Tick(3);
