@@ -355,6 +355,21 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
             }
         }
     }
+    // The components below have their final transforms already but hear of it
+    // later; their query shapes must be in place before this one looks around.
+    if (GetNumChildrenComponents() > 0)
+    {
+        TArray<USceneComponent*> Below;
+        GetChildrenComponents(true, Below);
+        for (USceneComponent* Child : Below)
+        {
+            UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Child);
+            if (Primitive && Primitive->Scene == Scene && Primitive->QueryObject >= 0)
+            {
+                Scene->GetQueries().SetPose(Primitive->QueryObject, ToPose(Primitive->GetComponentTransform()));
+            }
+        }
+    }
     UpdateOverlaps();
 }
 

@@ -385,6 +385,56 @@ void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
     }
 }
 
+void AActor::GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+    OverlappingActors.Reset();
+    TArray<AActor*> ForComponent;
+    for (UActorComponent* Component : OwnedComponents)
+    {
+        if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+        {
+            Primitive->GetOverlappingActors(ForComponent, ClassFilter);
+            for (AActor* Other : ForComponent)
+            {
+                if (Other != this)
+                {
+                    OverlappingActors.AddUnique(Other);
+                }
+            }
+        }
+    }
+}
+
+void AActor::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OverlappingComponents) const
+{
+    OverlappingComponents.Reset();
+    TArray<UPrimitiveComponent*> ForComponent;
+    for (UActorComponent* Component : OwnedComponents)
+    {
+        if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+        {
+            Primitive->GetOverlappingComponents(ForComponent);
+            for (UPrimitiveComponent* Other : ForComponent)
+            {
+                OverlappingComponents.AddUnique(Other);
+            }
+        }
+    }
+}
+
+bool AActor::IsOverlappingActor(const AActor* Other) const
+{
+    for (UActorComponent* Component : OwnedComponents)
+    {
+        const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+        if (Primitive && Primitive->IsOverlappingActor(Other))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 // --- Attachment ---------------------------------------------------------------------------
 
 bool AActor::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName)

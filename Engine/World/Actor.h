@@ -7,6 +7,7 @@
 class APawn;
 class FTimerManager;
 class ULevel;
+class UPrimitiveComponent;
 class UWorld;
 struct FHitResult;
 
@@ -113,6 +114,10 @@ public:
     bool IsHidden() const { return bHidden; }
     void SetActorEnableCollision(bool bNewActorEnableCollision);
     bool GetActorEnableCollision() const { return bActorEnableCollision; }
+    // Over all primitive components; other actors only, each once.
+    void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+    void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OverlappingComponents) const;
+    bool IsOverlappingActor(const AActor* Other) const;
 
     // --- Attachment (of the root component) ----------------------------------------------------
     bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName = NAME_None);
