@@ -158,6 +158,11 @@ bool UPrimitiveComponent::CanCollidePhysically(const UPrimitiveComponent* A, con
     {
         return false;
     }
+    // What rides on a body can never be pushed out of it.
+    if (A->IsAttachedTo(B) || B->IsAttachedTo(A))
+    {
+        return false;
+    }
     return Weaker(A->GetCollisionResponseToChannel(B->ObjectType), B->GetCollisionResponseToChannel(A->ObjectType)) == ECR_Block;
 }
 
@@ -184,14 +189,18 @@ void UPrimitiveComponent::OnRegister()
     }
     Scene->AddPrimitive(this);
     ShapeScale = GetComponentTransform().GetScale3D();
-    if (ShouldWeldToAttachParent() && !WeldToParent())
+    if (GetAttachParent())
     {
-        bSimulatePhysics = false;
-    }
-    else if (bSimulatePhysics && GetAttachParent() && !IsWelded())
-    {
-        // Simulating bodies move on their own, so they hang on nothing.
-        DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+        if (bSimulatePhysics && !ShouldWeldToAttachParent())
+        {
+            // Simulating bodies move on their own, so they hang on nothing.
+            DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+        }
+        else
+        {
+            // Parts built under a body become part of it.
+            WeldToParent();
+        }
     }
     RefreshPhysicsState();
     if (HasBegunPlay())
@@ -287,6 +296,7 @@ void UPrimitiveComponent::RefreshPhysicsState()
         if (Body < 0)
         {
             Body = Bodies.Add(Combined, Pose, bSimulatePhysics, FPhysScene::UserOf(this));
+            AutoWeldChildren();
         }
         else
         {
@@ -549,10 +559,27 @@ void UPrimitiveComponent::Unweld()
     Root->RebuildBodyShape();
 }
 
+void UPrimitiveComponent::AutoWeldChildren()
+{
+    for (USceneComponent* Child : TArray<USceneComponent*>(GetAttachChildren()))
+    {
+        UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Child);
+        if (Primitive && Primitive->Scene == Scene && !Primitive->WeldRoot && !Primitive->bSimulatePhysics)
+        {
+            Primitive->WeldToParent();
+        }
+    }
+}
+
 void UPrimitiveComponent::AppendWeldedShape(Phys::Shape& OutShape) const
 {
     for (const UPrimitiveComponent* Child : WeldedChildren)
     {
+        // Welded triggers ride along without touching anything.
+        if (!Child->IsPhysicsCollisionEnabled())
+        {
+            continue;
+        }
         Phys::Shape ChildShape;
         Child->GetCollisionShape(ChildShape);
         const Phys::Pose Relative = ToPose(Child->WeldedRelative.GetLocation(), Child->WeldedRelative.GetRotation().GetNormalized());

@@ -66,7 +66,9 @@ public:
     // --- Physics -------------------------------------------------------------------------
     // On: the body falls and collides from where it is, and a component that is
     // attached (welded or not) is detached first, keeping its world transform.
-    // Off: the body freezes where it is.
+    // Off: the body freezes where it is. Components built under a body (attached
+    // when they register) are welded into it; a simulating component attached
+    // later without welding stops simulating and follows its parent.
     virtual void SetSimulatePhysics(bool bSimulate);
     // A welded component answers for the body it is welded into.
     virtual bool IsSimulatingPhysics(FName BoneName = NAME_None) const;
@@ -140,6 +142,7 @@ private:
     bool WeldToParent();
     void Unweld();
     UPrimitiveComponent* FindWeldTarget() const;
+    void AutoWeldChildren();
     void RebuildBodyShape();
     void AppendWeldedShape(Phys::Shape& OutShape) const;
     void SyncFromPhysics(const Phys::Pose& Pose);
