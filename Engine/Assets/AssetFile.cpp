@@ -1,145 +1,13 @@
 #include "Assets/AssetFile.h"
 
+#include "Assets/JsonLocator.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace
 {
-    std::string EscapePointerToken(const std::string& Key)
-    {
-        std::string Out;
-        for (char C : Key)
-        {
-            if (C == '~')
-            {
-                Out += "~0";
-            }
-            else if (C == '/')
-            {
-                Out += "~1";
-            }
-            else
-            {
-                Out += C;
-            }
-        }
-        return Out;
-    }
-
-    // Walks text already known to be valid JSON and records the line on which
-    // every value starts, by JSON pointer.
-    class FLineScanner
-    {
-    public:
-        FLineScanner(const std::string& InText, std::map<std::string, int>& InLines) : Text(InText), Lines(InLines) {}
-
-        void Run()
-        {
-            Value("");
-        }
-
-    private:
-        void SkipSpace()
-        {
-            while (Pos < Text.size() && (Text[Pos] == ' ' || Text[Pos] == '\t' || Text[Pos] == '\r' || Text[Pos] == '\n'))
-            {
-                if (Text[Pos] == '\n')
-                {
-                    ++Line;
-                }
-                ++Pos;
-            }
-        }
-
-        std::string StringToken()
-        {
-            std::string Out;
-            ++Pos; // opening quote
-            while (Pos < Text.size() && Text[Pos] != '"')
-            {
-                if (Text[Pos] == '\\' && Pos + 1 < Text.size())
-                {
-                    ++Pos;
-                }
-                Out += Text[Pos++];
-            }
-            ++Pos; // closing quote
-            return Out;
-        }
-
-        void Value(const std::string& Pointer)
-        {
-            SkipSpace();
-            Lines.emplace(Pointer, Line);
-            if (Pos >= Text.size())
-            {
-                return;
-            }
-            const char C = Text[Pos];
-            if (C == '{')
-            {
-                ++Pos;
-                for (;;)
-                {
-                    SkipSpace();
-                    if (Pos >= Text.size() || Text[Pos] == '}')
-                    {
-                        ++Pos;
-                        return;
-                    }
-                    if (Text[Pos] == ',')
-                    {
-                        ++Pos;
-                        continue;
-                    }
-                    const int KeyLine = Line;
-                    const std::string Key = Pointer + "/" + EscapePointerToken(StringToken());
-                    SkipSpace();
-                    ++Pos; // ':'
-                    Value(Key);
-                    Lines[Key] = KeyLine; // report the key's line, where a reader looks
-                }
-            }
-            else if (C == '[')
-            {
-                ++Pos;
-                for (int Index = 0;;)
-                {
-                    SkipSpace();
-                    if (Pos >= Text.size() || Text[Pos] == ']')
-                    {
-                        ++Pos;
-                        return;
-                    }
-                    if (Text[Pos] == ',')
-                    {
-                        ++Pos;
-                        continue;
-                    }
-                    Value(Pointer + "/" + std::to_string(Index++));
-                }
-            }
-            else if (C == '"')
-            {
-                StringToken();
-            }
-            else
-            {
-                while (Pos < Text.size() && Text[Pos] != ',' && Text[Pos] != ']' && Text[Pos] != '}' && Text[Pos] != ' ' &&
-                       Text[Pos] != '\n' && Text[Pos] != '\r' && Text[Pos] != '\t')
-                {
-                    ++Pos;
-                }
-            }
-        }
-
-        const std::string& Text;
-        std::map<std::string, int>& Lines;
-        size_t Pos = 0;
-        int Line = 1;
-    };
-
     std::string Describe(const std::string& File, int Line, const std::string& Pointer, const std::string& Message)
     {
         std::string Out = File;
@@ -201,7 +69,7 @@ FAssetFile FAssetFile::FromText(std::string Text, std::string FileName)
         }
         throw FAssetFileError(Out.File, Line, "", "invalid JSON: " + What);
     }
-    FLineScanner(Text, Out.Lines).Run();
+    Out.Locator = FJsonLocator(Text);
     if (!Out.Json.is_object())
     {
         Out.Fail("", "an asset file holds one JSON object");
@@ -211,21 +79,13 @@ FAssetFile FAssetFile::FromText(std::string Text, std::string FileName)
 
 int FAssetFile::LineOf(const std::string& Pointer) const
 {
-    const auto It = Lines.find(Pointer);
-    return It == Lines.end() ? 0 : It->second;
+    return Locator.LineOf(Pointer);
 }
 
 void FAssetFile::Fail(const std::string& Pointer, const std::string& Message) const
 {
-    // A missing key has no line of its own: point at the object that lacks it.
-    std::string At = Pointer;
-    int Line = LineOf(At);
-    while (Line == 0 && !At.empty())
-    {
-        At = At.substr(0, At.rfind('/'));
-        Line = LineOf(At);
-    }
-    throw FAssetFileError(File, Line, Pointer, Message);
+    // A missing key has no line of its own: the locator points at the object that lacks it.
+    throw FAssetFileError(File, LineOf(Pointer), Pointer, Message);
 }
 
 FAssetObjectReader::FAssetObjectReader(const FAssetFile& InFile, const nlohmann::json& InObject, std::string InPointer)
@@ -257,7 +117,7 @@ const nlohmann::json* FAssetObjectReader::Find(const char* Key, bool bRequired)
 
 void FAssetObjectReader::Fail(const char* Key, const std::string& Message) const
 {
-    File.Fail(Where + "/" + EscapePointerToken(Key), Message);
+    File.Fail(Where + "/" + JsonPointerToken(Key), Message);
 }
 
 std::string FAssetObjectReader::String(const char* Key, bool bRequired, const std::string& Default)
@@ -317,7 +177,7 @@ void FAssetObjectReader::Finish() const
     {
         if (!Read.count(It.key()))
         {
-            File.Fail(Where + "/" + EscapePointerToken(It.key()), "unknown key \"" + It.key() + "\"");
+            File.Fail(Where + "/" + JsonPointerToken(It.key()), "unknown key \"" + It.key() + "\"");
         }
     }
 }

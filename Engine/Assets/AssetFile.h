@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Assets/JsonLocator.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -38,7 +40,7 @@ public:
 private:
     std::string File;
     nlohmann::json Json;
-    std::map<std::string, int> Lines;
+    FJsonLocator Locator;
 };
 
 // Reads the keys of one JSON object and insists every key was expected.

@@ -71,18 +71,9 @@ void FMsg::Logf(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity,
 {
     va_list Args;
     va_start(Args, Format);
-    va_list Copy;
-    va_copy(Copy, Args);
-    const int Needed = std::vsnprintf(nullptr, 0, Format, Copy);
-    va_end(Copy);
-    std::string Text;
-    if (Needed > 0)
-    {
-        Text.resize(static_cast<size_t>(Needed));
-        std::vsnprintf(Text.data(), Text.size() + 1, Format, Args);
-    }
+    const FString Text = FString::PrintfV(Format, Args);
     va_end(Args);
-    GLog->Serialize(Category.GetCategoryName(), Verbosity, FString(std::move(Text)));
+    GLog->Serialize(Category.GetCategoryName(), Verbosity, Text);
     if (Verbosity == ELogVerbosity::Fatal)
     {
         std::fflush(stderr);

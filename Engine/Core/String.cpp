@@ -23,6 +23,13 @@ FString FString::Printf(const char* Format, ...)
 {
     va_list Args;
     va_start(Args, Format);
+    FString Out = PrintfV(Format, Args);
+    va_end(Args);
+    return Out;
+}
+
+FString FString::PrintfV(const char* Format, va_list Args)
+{
     va_list Copy;
     va_copy(Copy, Args);
     const int Needed = std::vsnprintf(nullptr, 0, Format, Copy);
@@ -33,7 +40,6 @@ FString FString::Printf(const char* Format, ...)
         Out.resize(static_cast<size_t>(Needed));
         std::vsnprintf(Out.data(), Out.size() + 1, Format, Args);
     }
-    va_end(Args);
     return FString(std::move(Out));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/CoreTypes.h"
 
+#include <cstdarg>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -28,6 +29,7 @@ public:
     FString(int32 Count, const char* Text) : Data(Text ? std::string(Text, Count) : std::string()) {}
 
     static FString Printf(const char* Format, ...) __attribute__((format(printf, 1, 2)));
+    static FString PrintfV(const char* Format, va_list Args) __attribute__((format(printf, 1, 0)));
     static FString FromInt(int32 Value) { return FString(std::to_string(Value)); }
     // Shortest decimal that reads back as the same float, with at least one decimal ("1.0", "0.5").
     static FString SanitizeFloat(double Value, int32 MinFractionalDigits = 1);

@@ -1,6 +1,6 @@
 #include "Runner/LevelFile.h"
 
-#include "Runner/JsonLocator.h"
+#include "Assets/JsonLocator.h"
 
 #include <cmath>
 #include <fstream>

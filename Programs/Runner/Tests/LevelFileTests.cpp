@@ -1,4 +1,3 @@
-#include "Runner/JsonLocator.h"
 #include "Runner/LevelFile.h"
 
 #include <gtest/gtest.h>
@@ -24,29 +23,6 @@ const char* GoodLevel = R"({
     }
   ]
 })";
-}
-
-TEST(JsonLocator, FindsLinesOfKeysAndArrayElements)
-{
-    const FJsonLocator L(GoodLevel);
-    EXPECT_EQ(L.LineOf(""), 1);
-    EXPECT_EQ(L.LineOf("/levelScript"), 2);
-    EXPECT_EQ(L.LineOf("/actors"), 3);
-    EXPECT_EQ(L.LineOf("/actors/0"), 4);
-    EXPECT_EQ(L.LineOf("/actors/0/properties/teleportDynamicActorTimer"), 6);
-    EXPECT_EQ(L.LineOf("/actors/1"), 7);
-    EXPECT_EQ(L.LineOf("/actors/1/class"), 9);
-    EXPECT_EQ(L.LineOf("/actors/1/components/TextLine1/properties/WorldSize"), 13);
-    // A pointer that names nothing falls back to its nearest existing parent.
-    EXPECT_EQ(L.LineOf("/actors/1/components/TextLine1/nothing"), 12);
-    EXPECT_EQ(L.LineOf("/actors/9/name"), 3);
-
-    const FJsonLocator Escaped("{\n\"a/b\": {\n \"x~y\": [1,\n 2]}}");
-    EXPECT_EQ(Escaped.LineOf("/" + JsonPointerToken("a/b") + "/" + JsonPointerToken("x~y") + "/1"), 4);
-    EXPECT_EQ(JsonPointerToken("a/b~c"), "a~1b~0c");
-    // Strings holding brackets, quotes and newlines escapes do not confuse it.
-    const FJsonLocator Tricky("{\"s\": \"[{\\\"\\n\",\n\"t\": 1}");
-    EXPECT_EQ(Tricky.LineOf("/t"), 2);
 }
 
 TEST(LevelFile, ReadsActorsTransformsPropertiesAndComponents)

@@ -8,11 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace Runner
-{
 class FJsonLocator
 {
 public:
+    FJsonLocator() = default;
     explicit FJsonLocator(std::string_view Text);
 
     // Line (1-based) of the value at Pointer ("/actors/2/class"); a member's line
@@ -26,4 +25,3 @@ private:
 
 // Escapes one key for use in a JSON pointer ("~" -> "~0", "/" -> "~1").
 std::string JsonPointerToken(std::string_view Key);
-}

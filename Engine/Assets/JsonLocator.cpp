@@ -1,9 +1,7 @@
-#include "Runner/JsonLocator.h"
+#include "Assets/JsonLocator.h"
 
 #include <vector>
 
-namespace Runner
-{
 std::string JsonPointerToken(std::string_view Key)
 {
     std::string Out;
@@ -161,5 +159,4 @@ int FJsonLocator::LineOf(const std::string& Pointer) const
             return 1;
         P.resize(Slash);
     }
-}
 }
