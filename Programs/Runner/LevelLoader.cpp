@@ -270,3 +270,101 @@ bool FLevelLoader::Check(const FLevelDesc& Level, FResolvedLevel& Out, std::vect
     return Errors.size() == ErrorsBefore;
 }
 }
+
+#include "Scene/SceneComponent.h"
+#include "World/LevelScriptActor.h"
+#include "World/World.h"
+
+namespace Runner
+{
+namespace
+{
+FVector ToVector(const FLevelVector& V)
+{
+    return FVector(float(V.X), float(V.Y), float(V.Z));
+}
+
+FRotator ToRotator(const FLevelVector& V)
+{
+    return FRotator(float(V.X), float(V.Y), float(V.Z));
+}
+
+void ApplyValues(UObject* Object, const std::vector<FResolvedValue>& Values, const std::vector<AActor*>& Spawned)
+{
+    for (const FResolvedValue& V : Values)
+    {
+        void* Slot = V.Property->ContainerPtrToValuePtr(static_cast<void*>(Object));
+        if (V.Property->GetType()->Kind == EPropertyKind::Object)
+            V.Property->GetType()->SetObject(Slot, V.ActorRef >= 0 ? Spawned[size_t(V.ActorRef)] : nullptr);
+        else
+            ImportValueText(V.Property->GetType(), V.Text, Slot); // checked before anything was spawned
+    }
+}
+
+UObject* FindComponent(AActor* Actor, const std::string& Name)
+{
+    TArray<UObject*> Subobjects;
+    GetObjectsWithOuter(Actor, Subobjects, false);
+    for (UObject* Sub : Subobjects)
+        if (Sub->GetFName() == FName(Name.c_str()))
+            return Sub;
+    return nullptr;
+}
+}
+
+bool FLevelLoader::Spawn(UWorld* World, const FResolvedLevel& Level, std::vector<AActor*>& Spawned, std::vector<FLevelError>& Errors)
+{
+    Spawned.clear();
+    const FLevelDesc& Desc = *Level.Desc;
+    World->SpawnLevelScriptActor(Level.LevelScriptClass ? Level.LevelScriptClass : ALevelScriptActor::StaticClass());
+
+    // Every actor exists (construction deferred) before any property is applied, so that
+    // references between placed actors resolve whatever their order in the file.
+    std::vector<FTransform> Transforms;
+    for (const FResolvedActor& A : Level.Actors)
+    {
+        const FTransform Transform(ToRotator(A.Desc->Rotation), ToVector(A.Desc->Location), ToVector(A.Desc->Scale));
+        FActorSpawnParameters Params;
+        Params.Name = FName(A.Desc->Name.c_str());
+        Params.bDeferConstruction = true;
+        Params.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+        AActor* Actor = World->SpawnActor(A.Class, &Transform, Params);
+        if (!Actor)
+        {
+            Errors.push_back({Desc.File, A.Desc->Line, A.Desc->Path, "the world refused to spawn '" + A.Desc->Name + "'"});
+            for (AActor* Done : Spawned)
+                Done->Destroy();
+            Spawned.clear();
+            return false;
+        }
+        Spawned.push_back(Actor);
+        Transforms.push_back(Transform);
+    }
+
+    for (size_t I = 0; I < Level.Actors.size(); ++I)
+    {
+        const FResolvedActor& A = Level.Actors[I];
+        AActor* Actor = Spawned[I];
+        ApplyValues(Actor, A.Values, Spawned);
+        for (const FResolvedComponent& C : A.Components)
+        {
+            UObject* Component = FindComponent(Actor, C.Desc->Name);
+            ApplyValues(Component, C.Values, Spawned);
+            if (USceneComponent* Scene = Cast<USceneComponent>(Component))
+            {
+                if (C.Desc->Location)
+                    Scene->SetRelativeLocation(ToVector(*C.Desc->Location));
+                if (C.Desc->Rotation)
+                    Scene->SetRelativeRotation(ToRotator(*C.Desc->Rotation));
+                if (C.Desc->Scale)
+                    Scene->SetRelativeScale3D(ToVector(*C.Desc->Scale));
+                if (C.Desc->bVisible)
+                    Scene->SetVisibility(*C.Desc->bVisible, true);
+            }
+        }
+    }
+    for (size_t I = 0; I < Spawned.size(); ++I)
+        Spawned[I]->FinishSpawning(Transforms[I]);
+    return true;
+}
+}

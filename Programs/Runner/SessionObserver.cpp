@@ -1,0 +1,112 @@
+#include "Runner/SessionObserver.h"
+
+#include "CoreMinimal.h"
+#include "World/LevelScriptActor.h"
+#include "World/Pawn.h"
+#include "World/PlayerController.h"
+#include "World/World.h"
+
+namespace Runner
+{
+namespace
+{
+template <typename T>
+T Read(const UObject* Object, const char* Name, T Default)
+{
+    T Value = Default;
+    if (!Object || !GetPropertyValue(Object, FName(Name), Value))
+        return Default;
+    return Value;
+}
+
+std::string TextOf(const UObject* TextRender)
+{
+    FString Text;
+    if (!TextRender || !GetPropertyValueAsText(TextRender, FName("Text"), Text))
+        return std::string();
+    return Text.ToStdString();
+}
+}
+
+FSessionObserver::FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLookup InFindActor)
+    : Log(InLog), World(InWorld), FindActor(std::move(InFindActor))
+{
+    if (UObject* Pawn = FindActor("Pawn"))
+        PawnLocation = Cast<AActor>(Pawn)->GetActorLocation();
+}
+
+std::vector<std::string> FSessionObserver::BoardLines() const
+{
+    UClass* BoardClass = UClass::FindClass(FString("GX_TextActor"));
+    for (AActor* Actor : World.GetActors())
+    {
+        if (!BoardClass || !Actor || Actor->IsPendingKill() || !Actor->IsA(BoardClass))
+            continue;
+        return {TextOf(Read<UObject*>(Actor, "TextComp1", nullptr)), TextOf(Read<UObject*>(Actor, "TextComp2", nullptr)),
+                TextOf(Read<UObject*>(Actor, "TextComp3", nullptr))};
+    }
+    return {"", "", ""};
+}
+
+void FSessionObserver::EmitStep(long long, double)
+{
+    FSessionLog::FEvent Fields;
+    Fields["from"] = PendingFrom ? nlohmann::ordered_json(*PendingFrom) : nlohmann::ordered_json();
+    Fields["to"] = PendingTo;
+    Fields["lines"] = BoardLines();
+    Log.Emit("step", PendingFrame, PendingTime, Fields);
+    bStepPending = false;
+}
+
+void FSessionObserver::WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time)
+{
+    UObject* Hand = FindActor(Name);
+    UObject* Attached = Read<UObject*>(Hand, "AttachedActor", nullptr);
+    const std::string Now = Attached ? Attached->GetName().ToStdString() : std::string();
+    if (Now == Held)
+        return;
+    if (!Held.empty())
+        Log.Emit("drop", Frame, Time, {{"hand", Side}, {"actor", Held}});
+    if (!Now.empty())
+        Log.Emit("grab", Frame, Time, {{"hand", Side}, {"actor", Now}});
+    Held = Now;
+}
+
+void FSessionObserver::AfterFrame(long long Frame, double Time)
+{
+    // The board shows a new step's lines in the frame it sees it, which may be the
+    // frame after the change; the step is printed once the board has had that frame.
+    if (bStepPending && Frame > PendingFrame)
+        EmitStep(Frame, Time);
+    const int Step = Read<int32>(World.GetLevelScriptActor(), "Status", 0);
+    if (!LastStep || Step != *LastStep)
+    {
+        if (bStepPending)
+            EmitStep(Frame, Time);
+        bStepPending = true;
+        PendingFrom = LastStep;
+        PendingTo = Step;
+        PendingFrame = Frame;
+        PendingTime = Time;
+        LastStep = Step;
+    }
+
+    WatchHand("LeftHand", "left", LeftHeld, Frame, Time);
+    WatchHand("RightHand", "right", RightHeld, Frame, Time);
+
+    if (AActor* Pawn = Cast<AActor>(FindActor("Pawn")))
+    {
+        const FVector Location = Pawn->GetActorLocation();
+        if (PawnLocation && FVector::Dist(*PawnLocation, Location) > 0.01f)
+            Log.Emit("teleport", Frame, Time,
+                     {{"location", {Location.X, Location.Y, Location.Z}}, {"yaw", Pawn->GetActorRotation().Yaw}});
+        PawnLocation = Location;
+    }
+}
+
+void FSessionObserver::Flush(long long Frame, double Time)
+{
+    if (bStepPending)
+        EmitStep(Frame, Time);
+}
+}

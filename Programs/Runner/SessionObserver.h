@@ -1,0 +1,50 @@
+#pragma once
+
+// Watches a running session from the outside, as a trainer at the screen would:
+// the step and the board's lines through reflection, grabs and drops through the
+// hands' reflected state, teleports through the pawn's place, and voice cues,
+// chimes and fades through the records the engine keeps. Prints each change once.
+
+#include "Runner/ScriptBinding.h"
+#include "Runner/SessionLog.h"
+
+#include <optional>
+#include <string>
+
+class UWorld;
+
+namespace Runner
+{
+class FSessionObserver
+{
+public:
+    FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLookup InFindActor);
+
+    void AfterFrame(long long Frame, double Time);
+    // Prints what is still pending (a step change whose lines the board has not had a frame to show).
+    void Flush(long long Frame, double Time);
+
+    // The board's three lines as they stand; empty strings without a board.
+    std::vector<std::string> BoardLines() const;
+
+private:
+    void EmitStep(long long Frame, double Time);
+    void WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time);
+
+    FSessionLog& Log;
+    UWorld& World;
+    FActorLookup FindActor;
+
+    std::optional<int> LastStep;
+    bool bStepPending = false;
+    std::optional<int> PendingFrom;
+    int PendingTo = 0;
+    long long PendingFrame = 0;
+    double PendingTime = 0;
+
+    std::string LeftHeld, RightHeld;
+    std::optional<FVector> PawnLocation;
+    size_t SoundsSeen = 0;
+    size_t FadesSeen = 0;
+};
+}
