@@ -225,6 +225,7 @@ private:
         Observer = std::make_unique<FSessionObserver>(Log, *World, [this](const std::string& Name) { return FindActor(Name); });
         Log.Emit("session", 0, 0.0,
                  {{"level", LevelPath}, {"script", ScriptPath}, {"hmd", DeviceName}, {"rate", Options.Rate}});
+        EmitLogLines(); // what began play said
         return true;
     }
 
@@ -267,6 +268,18 @@ private:
         XR.SetControllerPose(EControllerHand::Right, Raw[RightController].Rotation, Raw[RightController].Position);
     }
 
+    void EmitLogLines()
+    {
+        for (int32 I = LogSeen; I < Capture->GetLines().Num(); ++I)
+        {
+            const FLogLine& L = Capture->GetLines()[I];
+            Log.Emit("log", Frames, Time(),
+                     {{"category", L.Category.ToString().ToStdString()}, {"verbosity", ELogVerbosity::ToString(L.Verbosity)},
+                      {"text", L.Text.ToStdString()}});
+        }
+        LogSeen = Capture->GetLines().Num();
+    }
+
     void Frame()
     {
         ApplyPoses();
@@ -276,14 +289,7 @@ private:
         Summary.FrameCosts.Add(std::chrono::duration<double, std::micro>(End - Start).count());
         ++Frames;
         Summary.Frames = Frames;
-        for (int32 I = LogSeen; I < Capture->GetLines().Num(); ++I)
-        {
-            const FLogLine& L = Capture->GetLines()[I];
-            Log.Emit("log", Frames, Time(),
-                     {{"category", L.Category.ToString().ToStdString()}, {"verbosity", ELogVerbosity::ToString(L.Verbosity)},
-                      {"text", L.Text.ToStdString()}});
-        }
-        LogSeen = Capture->GetLines().Num();
+        EmitLogLines();
         Observer->AfterFrame(Frames, Time());
         if (OnFrame)
             OnFrame(Frames);
@@ -769,7 +775,9 @@ int FSessionRunner::Teleport(const FScriptCommand& C)
 
 UClass* FSessionRunner::ChooseGameModeClass()
 {
-    return UClass::FindClass(FString("TP_VRGameModeBaseCPP"));
+    if (UClass* GameMode = UClass::FindClass(FString("TP_VRGameModeBaseCPP")))
+        return GameMode;
+    return UClass::FindClass(FString("GameModeBase"));
 }
 }
 

@@ -39,9 +39,10 @@ std::string FSessionLog::FormatText(const FEvent& E)
                Format(", %.0f Hz", E.value("rate", 0.0));
     if (Kind == "step")
     {
-        std::string Text = Head + "step " + Str(E["from"]) + " -> " + Str(E["to"]);
-        for (const auto& L : E["lines"])
-            Text += "\n                    | " + Str(L);
+        std::string Text = Head + (E["from"].is_null() ? "step " + Str(E["to"]) + " at the start" : "step " + Str(E["from"]) + " -> " + Str(E["to"]));
+        if (E.contains("lines"))
+            for (const auto& L : E["lines"])
+                Text += "\n                    | " + Str(L);
         return Text;
     }
     if (Kind == "sound")

@@ -1,5 +1,6 @@
 #include "Runner/SessionObserver.h"
 
+#include "Audio/PlaybackLog.h"
 #include "CoreMinimal.h"
 #include "World/LevelScriptActor.h"
 #include "World/Pawn.h"
@@ -33,6 +34,7 @@ FSessionObserver::FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLo
 {
     if (UObject* Pawn = FindActor("Pawn"))
         PawnLocation = Cast<AActor>(Pawn)->GetActorLocation();
+    SoundsSeen = size_t(GetPlaybackLog().GetRecords().Num());
 }
 
 std::vector<std::string> FSessionObserver::BoardLines() const
@@ -45,7 +47,7 @@ std::vector<std::string> FSessionObserver::BoardLines() const
         return {TextOf(Read<UObject*>(Actor, "TextComp1", nullptr)), TextOf(Read<UObject*>(Actor, "TextComp2", nullptr)),
                 TextOf(Read<UObject*>(Actor, "TextComp3", nullptr))};
     }
-    return {"", "", ""};
+    return {};
 }
 
 void FSessionObserver::EmitStep(long long, double)
@@ -53,7 +55,8 @@ void FSessionObserver::EmitStep(long long, double)
     FSessionLog::FEvent Fields;
     Fields["from"] = PendingFrom ? nlohmann::ordered_json(*PendingFrom) : nlohmann::ordered_json();
     Fields["to"] = PendingTo;
-    Fields["lines"] = BoardLines();
+    if (std::vector<std::string> Lines = BoardLines(); !Lines.empty())
+        Fields["lines"] = Lines;
     Log.Emit("step", PendingFrame, PendingTime, Fields);
     bStepPending = false;
 }
@@ -89,6 +92,22 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
         PendingFrame = Frame;
         PendingTime = Time;
         LastStep = Step;
+    }
+
+    const TArray<FPlaybackRecord>& Playback = GetPlaybackLog().GetRecords();
+    for (; SoundsSeen < size_t(Playback.Num()); ++SoundsSeen)
+    {
+        const FPlaybackRecord& R = Playback[int32(SoundsSeen)];
+        const bool bStart = R.Event == EPlaybackEvent::SoundPlay;
+        // A stop of a cue that was not playing changes nothing the trainee hears.
+        if (!bStart && !(R.Event == EPlaybackEvent::SoundStop && R.bWasRunning))
+            continue;
+        std::string Sound = R.AssetPath.ToStdString();
+        if (const size_t Dot = Sound.rfind('.'); Dot != std::string::npos)
+            Sound = Sound.substr(Dot + 1);
+        Log.Emit("sound", Frame, Time,
+                 {{"action", bStart ? "start" : "stop"}, {"actor", R.OwnerName.ToStdString()},
+                  {"component", R.ComponentName.ToStdString()}, {"sound", Sound}});
     }
 
     WatchHand("LeftHand", "left", LeftHeld, Frame, Time);

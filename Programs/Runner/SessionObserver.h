@@ -24,7 +24,7 @@ public:
     // Prints what is still pending (a step change whose lines the board has not had a frame to show).
     void Flush(long long Frame, double Time);
 
-    // The board's three lines as they stand; empty strings without a board.
+    // The board's three lines as they stand; none without a board.
     std::vector<std::string> BoardLines() const;
 
 private:

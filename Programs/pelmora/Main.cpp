@@ -1,7 +1,11 @@
+// The `pelmora` command: one subcommand a call.
 #include "Runner/Reflect.h"
+#include "Runner/Session.h"
 
 #include <cstdio>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -14,8 +18,24 @@ struct FCommand
 
 int32 Reflect(const TArray<FString>& Args) { return ReflectCommand(Args, std::cout, std::cerr); }
 
+int32 Run(const TArray<FString>& Args)
+{
+    // The session parses C-style arguments; keep the strings alive for the call.
+    std::vector<std::string> Storage;
+    Storage.reserve(Args.Num());
+    for (const FString& Arg : Args)
+        Storage.emplace_back(*Arg);
+    std::vector<char*> Argv;
+    for (std::string& Arg : Storage)
+        Argv.push_back(Arg.data());
+    Argv.push_back(nullptr);
+    return Runner::RunCommand(static_cast<int>(Storage.size()), Argv.data());
+}
+
 // One line per subcommand; each gets the arguments after its name and returns the exit code.
 const FCommand GCommands[] = {
+    {"run", "pelmora run [--script FILE] [--level FILE] [--content DIR] [--hmd NAME] [--rate HZ] [--json] [--quiet]"
+            "   a training session", &Run},
     {"reflect", "pelmora reflect [CLASS] [--json]   the classes, properties and functions content can use", &Reflect},
 };
 

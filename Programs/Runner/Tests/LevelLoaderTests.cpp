@@ -1,0 +1,166 @@
+#include "Runner/LevelLoader.h"
+
+#include "Scene/SceneComponent.h"
+#include "World/LevelScriptActor.h"
+#include "World/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace Runner;
+
+class ARunnerTestProp : public AActor
+{
+    GENERATED_BODY(ARunnerTestProp, AActor)
+public:
+    ARunnerTestProp()
+    {
+        Body = CreateDefaultSubobject<USceneComponent>(TEXT("Body"));
+        SetRootComponent(Body);
+        Handle = CreateDefaultSubobject<USceneComponent>(TEXT("Handle"));
+        Handle->SetupAttachment(Body);
+        Settings = CreateDefaultSubobject<UObject>(TEXT("Settings"));
+    }
+    void OnConstruction(const FTransform& Transform) override
+    {
+        Super::OnConstruction(Transform);
+        DelayAtConstruction = Delay;
+    }
+    UPROPERTY() float Delay = 3.0f;
+    UPROPERTY() int32 Count = 1;
+    UPROPERTY() bool bPickable = true;
+    UPROPERTY() FString Label;
+    UPROPERTY() FVector Offset;
+    UPROPERTY() AActor* Partner = nullptr;
+    UPROPERTY() ARunnerTestProp* OtherProp = nullptr;
+    UPROPERTY() int32 Hidden = 0;
+    UPROPERTY() USceneComponent* Body = nullptr;
+    UPROPERTY() USceneComponent* Handle = nullptr;
+    UPROPERTY() UObject* Settings = nullptr;
+    float DelayAtConstruction = 0.0f;
+};
+
+IMPLEMENT_CLASS(ARunnerTestProp, "/Script/PelmoraRunnerTests")
+void ARunnerTestProp::RegisterReflection(TClassBuilder<ARunnerTestProp>& C)
+{
+    C.Property("Delay", &ThisClass::Delay, CPF_EditAnywhere);
+    C.Property("Count", &ThisClass::Count, CPF_EditAnywhere);
+    C.Property("bPickable", &ThisClass::bPickable, CPF_EditInstanceOnly, EAccess::Protected);
+    C.Property("Label", &ThisClass::Label, CPF_EditAnywhere);
+    C.Property("Offset", &ThisClass::Offset, CPF_EditAnywhere);
+    C.Property("Partner", &ThisClass::Partner, CPF_EditAnywhere);
+    C.Property("OtherProp", &ThisClass::OtherProp, CPF_EditAnywhere);
+    C.Property("Hidden", &ThisClass::Hidden, CPF_VisibleAnywhere | CPF_BlueprintReadOnly);
+    C.Property("Body", &ThisClass::Body, CPF_VisibleAnywhere);
+    C.Property("Handle", &ThisClass::Handle, CPF_VisibleAnywhere);
+    C.Property("Settings", &ThisClass::Settings, CPF_VisibleAnywhere);
+}
+
+namespace
+{
+struct FLevelLoaderTest : ::testing::Test
+{
+    UWorld* World = UWorld::CreateWorld(FName("LevelLoaderTest"));
+    void TearDown() override { World->DestroyWorld(); }
+
+    static std::vector<FLevelError> CheckErrors(const std::string& Text)
+    {
+        FLevelDesc Desc;
+        FResolvedLevel Resolved;
+        std::vector<FLevelError> Errors;
+        EXPECT_TRUE(FLevelFileReader::Read(Text, "t.level.json", Desc, Errors)) << Errors[0].Text();
+        EXPECT_FALSE(FLevelLoader::Check(Desc, Resolved, Errors));
+        return Errors;
+    }
+};
+}
+
+TEST_F(FLevelLoaderTest, SpawnsActorsWithTheirValuesBeforeConstructionAndPlay)
+{
+    const char* Text = R"({
+      "levelScript": "GX_LevelScriptActor",
+      "actors": [
+        { "name": "Dish", "class": "RunnerTestProp", "location": [10, 20, 30], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+          "properties": { "Delay": 0.5, "Count": 4, "bPickable": false, "Label": "petri dish", "Offset": [1, 2, 3],
+                          "Partner": "Cover", "OtherProp": "Cover" },
+          "components": { "Handle": { "location": [0, 0, 5], "visible": false } } },
+        { "name": "Cover", "class": "RunnerTestProp", "properties": { "Partner": null } }
+      ]
+    })";
+    FLevelDesc Desc;
+    FResolvedLevel Resolved;
+    std::vector<FLevelError> Errors;
+    ASSERT_TRUE(FLevelFileReader::Read(Text, "t.level.json", Desc, Errors));
+    ASSERT_TRUE(FLevelLoader::Check(Desc, Resolved, Errors)) << Errors[0].Text();
+    std::vector<AActor*> Spawned;
+    ASSERT_TRUE(FLevelLoader::Spawn(World, Resolved, Spawned, Errors));
+    ASSERT_EQ(Spawned.size(), 2u);
+
+    ASSERT_NE(World->GetLevelScriptActor(), nullptr);
+    EXPECT_EQ(World->GetLevelScriptActor()->GetClass()->GetName(), "GX_LevelScriptActor");
+
+    auto* Dish = Cast<ARunnerTestProp>(Spawned[0]);
+    auto* Cover = Cast<ARunnerTestProp>(Spawned[1]);
+    ASSERT_TRUE(Dish && Cover);
+    EXPECT_EQ(Dish->GetName(), "Dish");
+    EXPECT_FLOAT_EQ(Dish->Delay, 0.5f);
+    EXPECT_FLOAT_EQ(Dish->DelayAtConstruction, 0.5f); // values are in before OnConstruction
+    EXPECT_EQ(Dish->Count, 4);
+    EXPECT_FALSE(Dish->bPickable);
+    EXPECT_EQ(Dish->Label, "petri dish");
+    EXPECT_TRUE(Dish->Offset.Equals(FVector(1, 2, 3)));
+    EXPECT_EQ(Dish->Partner, Cover); // a reference to an actor placed later in the file
+    EXPECT_EQ(Dish->OtherProp, Cover);
+    EXPECT_EQ(Cover->Partner, nullptr);
+    EXPECT_TRUE(Dish->GetActorLocation().Equals(FVector(10, 20, 30)));
+    EXPECT_NEAR(Dish->GetActorRotation().Yaw, 90.0f, 1e-3);
+    // The handle's relative place is scaled and turned with its actor.
+    EXPECT_TRUE(Dish->Handle->GetComponentLocation().Equals(FVector(10, 20, 40), 1e-3f));
+    EXPECT_FALSE(Dish->Handle->IsVisible());
+    EXPECT_TRUE(Dish->Body->IsVisible());
+    EXPECT_FALSE(Dish->HasActorBegunPlay());
+}
+
+TEST_F(FLevelLoaderTest, EveryFaultIsFoundBeforeAnythingSpawns)
+{
+    struct FCase { const char* Actor; const char* Message; };
+    const FCase Cases[] = {
+        {R"({"name": "A", "class": "NoSuchThing"})", "/actors/0/class: unknown class 'NoSuchThing'"},
+        {R"({"name": "A", "class": "SceneComponent"})", "class 'SceneComponent' is not an actor class"},
+        {R"({"name": "A", "class": "GX_LevelScriptActor"})", "cannot be placed in a level"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Dealy": 1}})", "/actors/0/properties/Dealy: unknown property 'Dealy' of RunnerTestProp"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Hidden": 1}})", "cannot be set on a placed instance (it is VisibleAnywhere|BlueprintReadOnly)"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Delay": "fast"}})", "wrong value type for 'Delay' (float): expected a number, got a string"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Count": 1.5}})", "wrong value type for 'Count' (int32): expected an integer, got a number"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"bPickable": 0}})", "expected true or false, got an integer"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Label": 3}})", "expected a string, got an integer"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Offset": [1, 2]}})", "value [1,2] is not a valid FVector for 'Offset'"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Count": 99999999999}})", "is not a valid int32"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Partner": "Nobody"}})", "no placed actor named 'Nobody' for 'Partner'"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Partner": 7}})", "expected the name of a placed actor or null"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"OtherProp": "S"}})", "actor 'S' is a PlayerStart, not a RunnerTestProp"},
+        {R"({"name": "A", "class": "RunnerTestProp", "components": {"Lid": {}}})", "/actors/0/components/Lid: unknown component 'Lid' of RunnerTestProp (its components: Body, Handle, Settings)"},
+        {R"({"name": "A", "class": "RunnerTestProp", "components": {"Settings": {"visible": true}}})", "component 'Settings' is a Object, which has no transform or visibility"},
+        {R"({"name": "A", "class": "RunnerTestProp", "components": {"Body": {"properties": {"Nope": 1}}}})", "unknown property 'Nope' of SceneComponent"},
+    };
+    for (const FCase& C : Cases)
+    {
+        const std::string Text = std::string("{\"actors\": [\n") + C.Actor + ",\n{\"name\": \"S\", \"class\": \"PlayerStart\"}\n]}";
+        const std::vector<FLevelError> Errors = CheckErrors(Text);
+        ASSERT_EQ(Errors.size(), 1u) << C.Actor;
+        EXPECT_EQ(Errors[0].Line, 2) << C.Actor;
+        EXPECT_NE(Errors[0].Text().find(C.Message), std::string::npos) << Errors[0].Text();
+    }
+
+    const std::vector<FLevelError> Script = CheckErrors("{\n\"levelScript\": \"PlayerStart\", \"actors\": []}");
+    ASSERT_EQ(Script.size(), 1u);
+    EXPECT_EQ(Script[0].Text(), "t.level.json:2: /levelScript: class 'PlayerStart' is not a level script actor class");
+
+    // Several faults in one file are all reported, each where it is.
+    const std::vector<FLevelError> Many = CheckErrors(
+        "{\"actors\": [\n{\"name\": \"A\", \"class\": \"Nope\"},\n{\"name\": \"B\", \"class\": \"RunnerTestProp\",\n"
+        "  \"properties\": {\"Count\": true}}\n]}");
+    ASSERT_EQ(Many.size(), 2u);
+    EXPECT_EQ(Many[0].Line, 2);
+    EXPECT_EQ(Many[1].Line, 4);
+    EXPECT_TRUE(World->GetActors().Num() == 0);
+}
