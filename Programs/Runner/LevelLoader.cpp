@@ -1,6 +1,7 @@
 #include "Runner/LevelLoader.h"
 
 #include "Runner/ValueText.h"
+#include "Assets/AssetRegistry.h"
 
 #include <map>
 
@@ -115,7 +116,8 @@ struct FChecker
     UClass* ResolveClass(const std::string& Name, int Line, const std::string& Path, const char* Base, const char* What)
     {
         UClass* BaseClass = UClass::FindClass(FString(Base));
-        UClass* Class = UClass::FindClass(FString(Name));
+        // Class paths with their wrapper, script paths and plain names, as content writes them.
+        UClass* Class = FAssetRegistry::LoadClass(FString(Name.c_str()), nullptr);
         if (!Class)
         {
             Error(Line, Path, "unknown class '" + Name + "' (expected a registered class name or a content class path)");
