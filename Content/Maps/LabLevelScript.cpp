@@ -1,0 +1,94 @@
+#include "Maps/LabLevelScript.h"
+
+#include "Physics/HitResult.h"
+#include "Physics/PrimitiveComponent.h"
+#include "World/World.h"
+
+IMPLEMENT_CLASS(ALabLevelScript_C, "/Game/Maps/LabLevelScript")
+void ALabLevelScript_C::RegisterReflection(TClassBuilder<ALabLevelScript_C>& C)
+{
+    C.Property("Gloves", &ThisClass::Gloves, CPF_BlueprintReadWrite, EAccess::Public);
+    C.Property("Coat", &ThisClass::Coat, CPF_BlueprintReadWrite, EAccess::Public);
+    C.Property("Goggles", &ThisClass::Goggles, CPF_BlueprintReadWrite, EAccess::Public);
+    C.Function("OnGlovesOverlapBegin", &ThisClass::OnGlovesOverlapBegin,
+               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, FUNC_Public | FUNC_Final);
+}
+
+namespace
+{
+AActor* FirstOfClass(const UWorld* World, const char* ClassName)
+{
+    UClass* Class = UClass::FindClass(FString(ClassName));
+    if (!Class || !World)
+        return nullptr;
+    for (AActor* Actor : World->GetActors())
+        if (Actor && !Actor->IsPendingKill() && Actor->IsA(Class))
+            return Actor;
+    return nullptr;
+}
+
+bool Worn(const AActor* Gear, const char* Flag)
+{
+    bool bWorn = false;
+    return Gear && GetPropertyValue(Gear, FName(Flag), bWorn) && bWorn;
+}
+
+UPrimitiveComponent* TouchBox(const AActor* Gear)
+{
+    UObject* Box = nullptr;
+    return Gear && GetPropertyValue(Gear, FName("BoxComp"), Box) ? Cast<UPrimitiveComponent>(Box) : nullptr;
+}
+}
+
+ALabLevelScript_C::ALabLevelScript_C()
+{
+    PrimaryActorTick.bCanEverTick = true;
+}
+
+void ALabLevelScript_C::BeginPlay()
+{
+    Super::BeginPlay();
+    Gloves = FirstOfClass(GetWorld(), "GX_GloveActor");
+    Coat = FirstOfClass(GetWorld(), "GX_LabCoatActor");
+    Goggles = FirstOfClass(GetWorld(), "GX_LabGoggleActor");
+    // The module leaves the gloves' touch reaction unbound; the lab connects it.
+    if (UPrimitiveComponent* Box = TouchBox(Gloves))
+        Box->OnComponentBeginOverlap.AddDynamic(this, &ALabLevelScript_C::OnGlovesOverlapBegin);
+}
+
+void ALabLevelScript_C::OnGlovesOverlapBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent*, int32, bool,
+                                             const FHitResult&)
+{
+    UClass* HandClass = UClass::FindClass(FString("TP_MotionController"));
+    if (!Gloves || !OtherActor || !HandClass || !OtherActor->IsA(HandClass))
+        return;
+    SetPropertyValue(Gloves, FName("Is_Weard_Gloves"), true);
+    if (OverlappedComp)
+        OverlappedComp->SetGenerateOverlapEvents(false);
+}
+
+bool ALabLevelScript_C::Advance(int32 From, int32 To)
+{
+    int32 Step = 0;
+    if (!GetPropertyValue(this, FName("Status"), Step) || Step != From)
+        return false;
+    return SetPropertyValue(this, FName("Status"), To);
+}
+
+void ALabLevelScript_C::Tick(float DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+    // The board counts its first frame as a change from 0 to 40; the start waits for it
+    // so the welcome is a change of its own.
+    if (!bSessionStarted && ++FramesPlayed >= 2)
+    {
+        bSessionStarted = true;
+        Advance(40, 0);
+    }
+    if (Worn(Gloves, "Is_Weard_Gloves"))
+        Advance(0, 34);
+    if (Worn(Coat, "Is_Weard_Coat"))
+        Advance(34, 35);
+    if (Worn(Goggles, "Is_Weard"))
+        Advance(35, 36);
+}
