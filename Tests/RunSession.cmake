@@ -1,0 +1,12 @@
+# Runs one `pelmora run` session and checks its exit code and output.
+#   cmake -DPELMORA=<binary> -DARGS="run;--script;..." -DEXIT=<code> [-DMATCH=<regex>] -P RunSession.cmake
+execute_process(COMMAND ${PELMORA} ${ARGS}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(all "${out}${err}")
+if(NOT "${code}" STREQUAL "${EXIT}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXIT}\n${all}")
+endif()
+if(DEFINED MATCH AND NOT all MATCHES "${MATCH}")
+  message(FATAL_ERROR "output does not match '${MATCH}'\n${all}")
+endif()
+message("${all}")

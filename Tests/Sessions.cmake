@@ -1,0 +1,41 @@
+# Training sessions run as tests: scripts drive the lab through `pelmora run`.
+set(PELMORA_SESSION_DIR ${CMAKE_SOURCE_DIR}/Tests)
+
+function(pelmora_session name exit match)
+  add_test(NAME Session.${name}
+           COMMAND ${CMAKE_COMMAND} -DPELMORA=$<TARGET_FILE:pelmora> "-DARGS=${ARGN}" -DEXIT=${exit} "-DMATCH=${match}"
+                   -P ${PELMORA_SESSION_DIR}/RunSession.cmake)
+  set_tests_properties(Session.${name} PROPERTIES
+                       ENVIRONMENT "PELMORA_CONTENT=${CMAKE_SOURCE_DIR}/Content" TIMEOUT 300)
+endfunction()
+
+# The walkthrough in the lab, as the README's main command runs it.
+pelmora_session(Walkthrough 0 "summary: step 0,"
+                run --quiet)
+pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":0"
+                run --quiet --json)
+
+# Short scripts with expect lines.
+file(GLOB session_scripts CONFIGURE_DEPENDS ${PELMORA_SESSION_DIR}/Scripts/*.trainee)
+foreach(script ${session_scripts})
+  get_filename_component(stem ${script} NAME_WE)
+  if(stem MATCHES "^fail_")
+    continue()
+  endif()
+  pelmora_session(${stem} 0 "summary:" run --quiet --script ${script})
+endforeach()
+
+# What must fail, and how.
+pelmora_session(FailingExpect 1 "fail_expect\\.trainee:[0-9]+: .*saw"
+                run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_expect.trainee)
+pelmora_session(FailingUntil 1 "fail_until\\.trainee:[0-9]+: .*saw"
+                run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_until.trainee)
+pelmora_session(MalformedScript 2 "fail_malformed\\.trainee:4: expected"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/fail_malformed.trainee)
+pelmora_session(UnknownActorInScript 2 "fail_unknown_actor\\.trainee:[0-9]+: .*Nobody"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/fail_unknown_actor.trainee)
+pelmora_session(MalformedLevel 2 "BadProperty\\.level\\.json:[0-9]+: /actors/"
+                run --level ${PELMORA_SESSION_DIR}/Levels/BadProperty.level.json)
+pelmora_session(UnknownClassInLevel 2 "BadClass\\.level\\.json:[0-9]+: /actors/[0-9]+/class: unknown class"
+                run --level ${PELMORA_SESSION_DIR}/Levels/BadClass.level.json)
+pelmora_session(BadOption 2 "unknown option" run --fast)
