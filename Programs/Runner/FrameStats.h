@@ -14,6 +14,7 @@ public:
     void Add(double Microseconds) { Costs.push_back(Microseconds); }
     size_t Num() const { return Costs.size(); }
     void Reset() { Costs.clear(); }
+    const std::vector<double>& GetCosts() const { return Costs; }
 
     double Mean() const;
     // Nearest-rank percentile (P in (0, 100]); 0 without frames.
