@@ -1,6 +1,7 @@
 #include "Physics/PrimitiveComponent.h"
 
 #include "Physics/CollisionProfile.h"
+#include "Physics/PhysicsConversions.h"
 #include "Physics/PhysicsScene.h"
 #include "World/Actor.h"
 #include "World/World.h"
@@ -14,15 +15,6 @@ void UPrimitiveComponent::RegisterReflection(TClassBuilder<UPrimitiveComponent>&
 namespace
 {
 uint64 GNextCreationSerial = 1;
-
-Phys::Pose ToPose(const FTransform& T)
-{
-    const FVector L = T.GetLocation();
-    const FQuat Q = T.GetRotation().GetNormalized();
-    return {{L.X, L.Y, L.Z}, {Q.X, Q.Y, Q.Z, Q.W}};
-}
-
-Phys::Pose ToPose(const FVector& L, const FQuat& Q) { return {{L.X, L.Y, L.Z}, {Q.X, Q.Y, Q.Z, Q.W}}; }
 
 ECollisionResponse Weaker(ECollisionResponse A, ECollisionResponse B) { return A < B ? A : B; }
 

@@ -309,9 +309,11 @@ bool NavMesh::IsValid() const { return I->Query != nullptr; }
 
 int32_t NavMesh::NumPolygons() const { return I->Polygons; }
 
-bool NavMesh::ProjectPoint(const Vec3& Point, const Vec3& Extent, Vec3& OutLocation) const
+bool NavMesh::ProjectPoint(const Vec3& Point, const Vec3& Extent, Vec3& OutLocation, uint64_t* OutPolygon) const
 {
-    if (!I->Query)
+    // Detour quantises the query box to integers: NaN or infinity there is undefined.
+    const auto Finite = [](const Vec3& V) { return std::isfinite(V.X) && std::isfinite(V.Y) && std::isfinite(V.Z); };
+    if (!I->Query || !Finite(Point) || !Finite(Extent))
     {
         return false;
     }
@@ -324,6 +326,10 @@ bool NavMesh::ProjectPoint(const Vec3& Point, const Vec3& Extent, Vec3& OutLocat
         return false;
     }
     OutLocation = FromRecast(Nearest);
+    if (OutPolygon)
+    {
+        *OutPolygon = uint64_t(Ref);
+    }
     return true;
 }
 } // namespace Phys

@@ -46,8 +46,9 @@ public:
     bool IsValid() const;
     int32_t NumPolygons() const;
 
-    // The nearest point of the mesh within Point +- Extent.
-    bool ProjectPoint(const Vec3& Point, const Vec3& Extent, Vec3& OutLocation) const;
+    // The nearest point of the mesh within Point +- Extent, and the polygon it
+    // lies on (never 0 on success). Non-finite input finds nothing.
+    bool ProjectPoint(const Vec3& Point, const Vec3& Extent, Vec3& OutLocation, uint64_t* OutPolygon = nullptr) const;
 
 private:
     struct Impl;

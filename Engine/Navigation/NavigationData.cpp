@@ -1,0 +1,14 @@
+#include "Navigation/NavigationData.h"
+
+IMPLEMENT_CLASS(ANavigationData, "/Script/NavigationSystem")
+
+void ANavigationData::RegisterReflection(TClassBuilder<ANavigationData>& C)
+{
+    C.Property("SceneRoot", &ThisClass::SceneRoot, CPF_None, EAccess::Private);
+}
+
+ANavigationData::ANavigationData() : DefaultQueryFilter(std::make_shared<const FNavigationQueryFilter>())
+{
+    SceneRoot = CreateDefaultSubobject<USceneComponent>(TEXT("SceneRoot"));
+    SetRootComponent(SceneRoot);
+}
