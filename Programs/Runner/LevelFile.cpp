@@ -171,9 +171,11 @@ bool FLevelFileReader::Read(std::string_view Text, const std::string& File, FLev
     const size_t ErrorsBefore = Errors.size();
     if (!Root.is_object())
         return R.Error("", "expected a level object with \"actors\"");
-    R.OnlyKeys(Root, "", {"levelScript", "actors"});
+    R.OnlyKeys(Root, "", {"levelScript", "gameMode", "actors"});
     R.String(Root, "levelScript", "", Out.LevelScriptClass, false);
     Out.LevelScriptLine = Locator.LineOf("/levelScript");
+    R.String(Root, "gameMode", "", Out.GameModeClass, false);
+    Out.GameModeLine = Locator.LineOf("/gameMode");
 
     auto Actors = Root.find("actors");
     if (Actors == Root.end())

@@ -5,7 +5,7 @@
 // need the class registry (classes, properties, components, value types) are
 // the level loader's, which reports through the same error type.
 //
-//   { "levelScript": "CLASS",
+//   { "levelScript": "CLASS", "gameMode": "CLASS",
 //     "actors": [ { "name": "Floor", "class": "CLASS",
 //                   "location": [x, y, z], "rotation": [pitch, yaw, roll], "scale": [x, y, z],
 //                   "properties": { "Name": value, ... },
@@ -76,6 +76,8 @@ struct FLevelDesc
     std::string File;
     std::string LevelScriptClass; // empty: the engine's plain level script actor
     int LevelScriptLine = 0;
+    std::string GameModeClass;    // empty: the project's default game mode
+    int GameModeLine = 0;
     std::vector<FLevelActorDesc> Actors;
 };
 

@@ -226,6 +226,8 @@ bool FLevelLoader::Check(const FLevelDesc& Level, FResolvedLevel& Out, std::vect
     if (!Level.LevelScriptClass.empty())
         Out.LevelScriptClass = C.ResolveClass(Level.LevelScriptClass, Level.LevelScriptLine, "/levelScript", "LevelScriptActor",
                                               "a level script actor class");
+    if (!Level.GameModeClass.empty())
+        Out.GameModeClass = C.ResolveClass(Level.GameModeClass, Level.GameModeLine, "/gameMode", "GameModeBase", "a game mode class");
 
     UClass* ActorBase = UClass::FindClass(FString("Actor"));
     for (size_t I = 0; I < Level.Actors.size(); ++I)

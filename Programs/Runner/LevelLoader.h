@@ -41,6 +41,7 @@ struct FResolvedLevel
 {
     const FLevelDesc* Desc = nullptr;
     UClass* LevelScriptClass = nullptr;  // null: the engine's default
+    UClass* GameModeClass = nullptr;     // null: the project's default
     std::vector<FResolvedActor> Actors;
 };
 

@@ -15,6 +15,7 @@
 #include "World/LevelScriptActor.h"
 #include "World/Pawn.h"
 #include "World/PlayerController.h"
+#include "World/PlaySession.h"
 #include "World/World.h"
 #include "XR/InputSettings.h"
 #include "XR/XRSystem.h"
@@ -91,8 +92,8 @@ public:
 
     ~FSessionRunner()
     {
-        if (World)
-            World->DestroyWorld();
+        Play.reset();
+        World = nullptr;
         FXRSystem::Get().Reset();
         if (GLog)
             GLog->SetEchoToStderr(bEchoBefore);
@@ -138,8 +139,21 @@ private:
             ContentRoot::Set(ContentDir);
         }
         ContentDir = ContentRoot::Get();
+        FPlaySessionParams Params;
+        FString SettingsError;
+        if (!FPlaySessionParams::FromProject(Params, &SettingsError))
+            return BadInput(SettingsError.ToStdString());
+        std::string LevelPath = Options.Level;
+        if (LevelPath.empty())
+        {
+            // The project's start map, as a level file under the content root.
+            const std::string Map = Params.Settings.GameDefaultMap.ToStdString();
+            if (Map.rfind("/Game/", 0) != 0)
+                return BadInput(FProjectSettings::DefaultFile().ToStdString() + ": GameDefaultMap '" + Map +
+                                "' is no /Game/ map of the content");
+            LevelPath = ContentDir + "/" + Map.substr(6) + ".level.json";
+        }
         const std::string ScriptPath = Options.Script.empty() ? ContentDir + "/Scripts/walkthrough.trainee" : Options.Script;
-        const std::string LevelPath = Options.Level.empty() ? ContentDir + "/Maps/Lab.level.json" : Options.Level;
 
         bool bOk = true;
         std::vector<FScriptError> ScriptErrors;
@@ -189,21 +203,23 @@ private:
         GLog->SetEchoToStderr(false);
         Capture = std::make_unique<FLogCapture>();
 
-        World = UWorld::CreateWorld(FName("Session"));
-        World->FixedDeltaSeconds = float(1.0 / Options.Rate);
-        if (!FLevelLoader::Spawn(World, Resolved, Spawned, LevelErrors))
-        {
-            for (const FLevelError& E : LevelErrors)
-                BadInput(E.Text());
+        // The level's own game mode wins over the project's, as a world's override does.
+        if (Resolved.GameModeClass)
+            Params.Settings.GlobalDefaultGameMode = Resolved.GameModeClass->GetPathName();
+        Params.LoadLevel = [this, &LevelErrors](UWorld& InWorld, const FString&, FString& OutError) {
+            InWorld.FixedDeltaSeconds = float(1.0 / Options.Rate);
+            if (FLevelLoader::Spawn(&InWorld, Resolved, Spawned, LevelErrors))
+                return true;
+            OutError = LevelErrors.empty() ? FString("the level could not be spawned") : FString(LevelErrors[0].Text().c_str());
             return false;
-        }
+        };
+        FString StartError;
+        Play = FPlaySession::Start(Params, &StartError);
+        if (!Play)
+            return BadInput("pelmora: " + StartError.ToStdString());
+        World = Play->GetWorld();
         for (size_t I = 0; I < Spawned.size(); ++I)
             Placed[Level.Actors[I].Name] = Spawned[I];
-
-        UClass* GameMode = ChooseGameModeClass();
-        if (!GameMode || !World->SetGameMode(GameMode))
-            return BadInput("pelmora: no game mode to start the level with (see Config/DefaultEngine.ini)");
-        World->BeginPlay();
 
         std::vector<FScriptError> BindErrors;
         if (!BindTraineeScript(Script, [this](const std::string& Name) { return FindActor(Name); }, Input, BindErrors))
@@ -228,8 +244,6 @@ private:
         EmitLogLines(); // what began play said
         return true;
     }
-
-    UClass* ChooseGameModeClass();
 
     UObject* FindActor(const std::string& Name)
     {
@@ -659,6 +673,7 @@ private:
     FInputSettings Input;
     std::string DeviceName;
 
+    std::unique_ptr<FPlaySession> Play;
     UWorld* World = nullptr;
     std::vector<AActor*> Spawned;
     std::map<std::string, AActor*> Placed;
@@ -773,12 +788,6 @@ int FSessionRunner::Teleport(const FScriptCommand& C)
     return SessionRanToEnd;
 }
 
-UClass* FSessionRunner::ChooseGameModeClass()
-{
-    if (UClass* GameMode = UClass::FindClass(FString("TP_VRGameModeBaseCPP")))
-        return GameMode;
-    return UClass::FindClass(FString("GameModeBase"));
-}
 }
 
 int FSession::Run()

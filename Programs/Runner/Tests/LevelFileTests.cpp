@@ -7,7 +7,7 @@ using namespace Runner;
 namespace
 {
 const char* GoodLevel = R"({
-  "levelScript": "Class'/Game/Classes/LabLevelScript.LabLevelScript_C'",
+  "levelScript": "Class'/Game/Classes/LabLevelScript.LabLevelScript_C'", "gameMode": "LabGameMode_C",
   "actors": [
     { "name": "Floor", "class": "GX_FloorActor",
       "location": [0, 0, -32],
@@ -31,6 +31,8 @@ TEST(LevelFile, ReadsActorsTransformsPropertiesAndComponents)
     std::vector<FLevelError> Errors;
     ASSERT_TRUE(FLevelFileReader::Read(GoodLevel, "Lab.level.json", Level, Errors)) << Errors[0].Text();
     EXPECT_EQ(Level.LevelScriptClass, "Class'/Game/Classes/LabLevelScript.LabLevelScript_C'");
+    EXPECT_EQ(Level.GameModeClass, "LabGameMode_C");
+    EXPECT_EQ(Level.GameModeLine, 2);
     ASSERT_EQ(Level.Actors.size(), 2u);
 
     const FLevelActorDesc& Floor = Level.Actors[0];

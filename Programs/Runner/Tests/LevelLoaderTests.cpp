@@ -154,6 +154,9 @@ TEST_F(FLevelLoaderTest, EveryFaultIsFoundBeforeAnythingSpawns)
     const std::vector<FLevelError> Script = CheckErrors("{\n\"levelScript\": \"PlayerStart\", \"actors\": []}");
     ASSERT_EQ(Script.size(), 1u);
     EXPECT_EQ(Script[0].Text(), "t.level.json:2: /levelScript: class 'PlayerStart' is not a level script actor class");
+    const std::vector<FLevelError> Mode = CheckErrors("{\"actors\": [],\n\"gameMode\": \"PlayerController\"}");
+    ASSERT_EQ(Mode.size(), 1u);
+    EXPECT_EQ(Mode[0].Text(), "t.level.json:2: /gameMode: class 'PlayerController' is not a game mode class");
 
     // Several faults in one file are all reported, each where it is.
     const std::vector<FLevelError> Many = CheckErrors(
