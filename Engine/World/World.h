@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Physics/CollisionTypes.h"
 #include "World/Actor.h"
 #include "World/Level.h"
 #include "World/TimerManager.h"
@@ -141,6 +142,16 @@ public:
     float FixedDeltaSeconds = 1.0f / 90.0f;
 
     bool FindTeleportSpot(AActor* TestActor, FVector& TestLocation, const FRotator& TestRotation);
+
+    // --- Collision queries (simple collision only) ----------------------------------------
+    // The first blocking hit on the segment: a component with query collision
+    // that blocks TraceChannel while ResponseParam blocks its object type.
+    bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+        const FCollisionQueryParams& Params = FCollisionQueryParams(),
+        const FCollisionResponseParams& ResponseParam = FCollisionResponseParams()) const;
+    // The first hit on a component with query collision of one of the object types.
+    bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+        const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params = FCollisionQueryParams()) const;
 
     void BeginDestroy() override;
 

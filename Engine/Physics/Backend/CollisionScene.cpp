@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace Phys
 {
@@ -15,6 +16,9 @@ namespace
 constexpr float QueryMargin = 0.001f; // metres
 // Leaves are fattened so small moves do not restructure the tree.
 constexpr float TreeMargin = 0.02f; // metres
+// How far along the segment its start is probed for lying inside a shape, so
+// a start on a surface counts only when the segment goes in (centimetres).
+constexpr float StartProbe = 0.001f;
 
 struct Object
 {
@@ -22,11 +26,19 @@ struct Object
 
     btCollisionObject Body;
     std::unique_ptr<Bt::OwnedShape> Geometry;
+    Shape Source;
+    Pose Placed;
     btDbvtNode* Leaf = nullptr;
     btDbvtVolume Tight;
     uint64_t User = 0;
     bool bAlive = false;
 };
+
+Vec3 Apply(const Pose& P, const Vec3& V)
+{
+    const Vec3 R = Rotate(P.Q, V);
+    return {R.X + P.P.X, R.Y + P.P.Y, R.Z + P.P.Z};
+}
 
 struct AnyContact : btCollisionWorld::ContactResultCallback
 {
@@ -127,6 +139,8 @@ ObjectId CollisionScene::Add(const Shape& InShape, const Pose& InPose, uint64_t 
     O.bAlive = true;
     O.User = User;
     O.Geometry = std::make_unique<Bt::OwnedShape>(InShape, QueryMargin);
+    O.Source = InShape;
+    O.Placed = InPose;
     O.Body.setCollisionShape(O.Geometry->Get());
     O.Body.setWorldTransform(Bt::ToBt(InPose));
     I->Refit(O);
@@ -147,6 +161,7 @@ void CollisionScene::Remove(ObjectId Id)
 void CollisionScene::SetPose(ObjectId Id, const Pose& InPose)
 {
     Object& O = I->Get(Id);
+    O.Placed = InPose;
     O.Body.setWorldTransform(Bt::ToBt(InPose));
     I->Refit(O);
 }
@@ -155,6 +170,7 @@ void CollisionScene::SetShape(ObjectId Id, const Shape& InShape)
 {
     Object& O = I->Get(Id);
     O.Geometry = std::make_unique<Bt::OwnedShape>(InShape, QueryMargin);
+    O.Source = InShape;
     O.Body.setCollisionShape(O.Geometry->Get());
     I->Refit(O);
 }
@@ -217,7 +233,18 @@ void CollisionScene::RayCast(const Vec3& From, const Vec3& To, std::vector<RayHi
     const btTransform RayFrom(btQuaternion::getIdentity(), A);
     const btTransform RayTo(btQuaternion::getIdentity(), B);
     const size_t First = Out.size();
+    // Bullet reports nothing for a ray that starts inside a shape.
+    const Vec3 Delta{To.X - From.X, To.Y - From.Y, To.Z - From.Z};
+    const float Length = std::sqrt(Delta.X * Delta.X + Delta.Y * Delta.Y + Delta.Z * Delta.Z);
+    const Vec3 Dir = Length > 0.f ? Vec3{Delta.X / Length, Delta.Y / Length, Delta.Z / Length} : Vec3{};
+    const float Probe = std::min(Length, StartProbe);
+    const Vec3 Inward{From.X + Dir.X * Probe, From.Y + Dir.Y * Probe, From.Z + Dir.Z * Probe};
     I->Walk(Segment, [&](ObjectId Id) {
+        if (Contains(Id, Inward))
+        {
+            Out.push_back({Id, 0.f, From, {-Dir.X, -Dir.Y, -Dir.Z}, true});
+            return;
+        }
         Object& O = I->Get(Id);
         btCollisionWorld::ClosestRayResultCallback Closest(A, B);
         btCollisionWorld::rayTestSingle(RayFrom, RayTo, &O.Body, O.Body.getCollisionShape(), O.Body.getWorldTransform(), Closest);
@@ -231,5 +258,42 @@ void CollisionScene::RayCast(const Vec3& From, const Vec3& To, std::vector<RayHi
     std::sort(Out.begin() + std::ptrdiff_t(First), Out.end(), [](const RayHit& L, const RayHit& R) {
         return L.Fraction != R.Fraction ? L.Fraction < R.Fraction : L.Object < R.Object;
     });
+}
+
+bool CollisionScene::Contains(ObjectId Id, const Vec3& Point) const
+{
+    const Object& O = I->Get(Id);
+    const Pose ToObject = Inverse(O.Placed);
+    const Vec3 InObject = Apply(ToObject, Point);
+    for (const Primitive& P : O.Source.Primitives)
+    {
+        const Vec3 L = Apply(Inverse(P.Local), InObject);
+        switch (P.Kind)
+        {
+        case EPrimitive::Box:
+            if (std::abs(L.X) <= P.HalfExtent.X && std::abs(L.Y) <= P.HalfExtent.Y && std::abs(L.Z) <= P.HalfExtent.Z)
+            {
+                return true;
+            }
+            break;
+        case EPrimitive::Sphere:
+            if (L.X * L.X + L.Y * L.Y + L.Z * L.Z <= P.Radius * P.Radius)
+            {
+                return true;
+            }
+            break;
+        case EPrimitive::Capsule:
+        {
+            const float Half = P.HalfHeight - P.Radius;
+            const float Z = L.Z - std::clamp(L.Z, -Half, Half);
+            if (L.X * L.X + L.Y * L.Y + Z * Z <= P.Radius * P.Radius)
+            {
+                return true;
+            }
+            break;
+        }
+        }
+    }
+    return false;
 }
 } // namespace Phys

@@ -20,6 +20,9 @@ struct RayHit
     float Fraction = 0.f; // 0 at the ray's start, 1 at its end
     Vec3 Point;
     Vec3 Normal;
+    // The segment starts inside (or on the surface going into) the object:
+    // Fraction 0, Point the start, Normal against the segment's direction.
+    bool bStartInside = false;
 };
 
 class CollisionScene
@@ -45,11 +48,14 @@ public:
     void QueryCandidates(ObjectId Id, std::vector<ObjectId>& Out) const;
     void QueryBounds(const Bounds& Box, std::vector<ObjectId>& Out) const;
 
+    // Point lies inside the object's shape or on its surface.
+    bool Contains(ObjectId Id, const Vec3& Point) const;
+
     // Exact test: the two shapes touch or interpenetrate.
     bool Intersect(ObjectId A, ObjectId B) const;
 
-    // The nearest hit on each object the segment crosses, nearest first
-    // (ties by object id, so the order never depends on the tree's layout).
+    // The nearest hit on each object the segment crosses or starts in, nearest
+    // first (ties by object id, so the order never depends on the tree's layout).
     void RayCast(const Vec3& From, const Vec3& To, std::vector<RayHit>& Out) const;
 
 private:

@@ -141,3 +141,60 @@ TEST(CollisionScene, RayCastReportsNearestSurfacePointsInOrder)
     Scene.RayCast({0, 0, 30}, {0, 0, 1}, Hits);
     EXPECT_TRUE(Hits.empty());
 }
+
+TEST(CollisionScene, RayStartingInsideAShapeHitsItAtItsStart)
+{
+    CollisionScene Scene;
+    const ObjectId Floor = Scene.Add(Box(100, 100, 10), At(0, 0, -10), 1);     // Z -20..0
+    const ObjectId Ball = Scene.Add(Sphere(20), At(300, 0, 0), 2);             // centre (300, 0, 0)
+    const ObjectId Pill = Scene.Add(Capsule(10, 40), YawedAt(600, 0, 0, 30), 3); // Z -40..40
+    const ObjectId Turned = Scene.Add(Box(10, 50, 10), YawedAt(900, 0, 0, 90), 4); // reaches 50 along X
+
+    struct FCase
+    {
+        const char* Name;
+        Vec3 From, To;
+        ObjectId Expected; // InvalidObject: no hit at the start
+    };
+    const FCase Cases[] = {
+        {"inside the floor, going down", {0, 0, -5}, {0, 0, -200}, Floor},
+        {"inside the floor, going up", {0, 0, -5}, {0, 0, 100}, Floor},
+        {"on the floor's top, going down", {0, 0, 0}, {0, 0, -100}, Floor},
+        {"on the floor's top, going up", {0, 0, 0}, {0, 0, 100}, InvalidObject},
+        {"inside the ball", {310, 0, 0}, {310, 0, -100}, Ball},
+        {"inside the capsule's end cap", {600, 0, -35}, {600, 0, -100}, Pill},
+        {"beside the capsule's end cap", {608, 0, -38}, {608, 0, -100}, InvalidObject},
+        {"inside the turned box, along its length", {940, 0, 0}, {940, 0, 100}, Turned},
+        {"beside the turned box", {900, 20, 0}, {900, 20, 100}, InvalidObject},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::vector<RayHit> Hits;
+        Scene.RayCast(Case.From, Case.To, Hits);
+        const auto AtStart = std::find_if(Hits.begin(), Hits.end(), [](const RayHit& H) { return H.bStartInside; });
+        if (Case.Expected == InvalidObject)
+        {
+            EXPECT_EQ(AtStart, Hits.end());
+            continue;
+        }
+        ASSERT_NE(AtStart, Hits.end());
+        EXPECT_EQ(AtStart, Hits.begin());
+        EXPECT_EQ(AtStart->Object, Case.Expected);
+        EXPECT_EQ(AtStart->Fraction, 0.f);
+        EXPECT_EQ(AtStart->Point.X, Case.From.X);
+        EXPECT_EQ(AtStart->Point.Z, Case.From.Z);
+        // Against the direction of the ray.
+        const float Dz = Case.To.Z - Case.From.Z;
+        EXPECT_NEAR(AtStart->Normal.Z, Dz > 0 ? -1.f : 1.f, 1e-6f);
+    }
+
+    // A zero-length ray finds only what holds its point.
+    std::vector<RayHit> Hits;
+    Scene.RayCast({0, 0, -5}, {0, 0, -5}, Hits);
+    ASSERT_EQ(Hits.size(), 1u);
+    EXPECT_EQ(Hits[0].Object, Floor);
+    Hits.clear();
+    Scene.RayCast({0, 0, 5}, {0, 0, 5}, Hits);
+    EXPECT_TRUE(Hits.empty());
+}
