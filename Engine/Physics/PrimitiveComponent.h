@@ -9,6 +9,7 @@
 class AActor;
 class FPhysScene;
 class UMaterialInterface;
+class UMaterialInstanceDynamic;
 class UPrimitiveComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(FComponentBeginOverlapSignature, UPrimitiveComponent*, OverlappedComponent,
@@ -95,6 +96,11 @@ public:
     virtual int32 GetNumMaterials() const { return 0; }
     virtual UMaterialInterface* GetMaterial(int32 ElementIndex) const;
     virtual void SetMaterial(int32 ElementIndex, UMaterialInterface* Material);
+    // A dynamic instance of the slot's material (or of SourceMaterial), put into the slot; the
+    // slot's own dynamic instance when it already has one; null without a material.
+    // Defined with the dynamic material (Engine/Assets/MaterialInstanceDynamic.cpp).
+    UMaterialInstanceDynamic* CreateDynamicMaterialInstance(int32 ElementIndex, UMaterialInterface* SourceMaterial = nullptr,
+                                                            FName OptionalName = NAME_None);
 
     // The overlap rule: different components, both with query collision and
     // overlap events, and the weaker of the two responses to each other's object

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Scene/SceneComponent.h"
+#include "Physics/PrimitiveComponent.h"
 #include "XR/XRTypes.h"
 
 // Follows one tracked controller: every frame, before the actors tick, its relative transform
 // becomes the controller's tracking-space pose (so its parent stands for the tracking origin).
-// An untracked controller leaves it where it was.
-class UMotionControllerComponent : public USceneComponent
+// An untracked controller leaves it where it was. It has no collision shape of its own.
+class UMotionControllerComponent : public UPrimitiveComponent
 {
-    GENERATED_BODY(UMotionControllerComponent, USceneComponent)
+    GENERATED_BODY(UMotionControllerComponent, UPrimitiveComponent)
 
 public:
     void SetTrackingSource(EControllerHand NewSource) { Hand = NewSource; }

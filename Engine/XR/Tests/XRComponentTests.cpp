@@ -1,5 +1,10 @@
 // The simulated devices driving a pawn the way a player would: poses move the tracked
 // components, buttons and sticks reach the possessed pawn's bindings through its controller.
+#include "Animation/AnimInstance.h"
+#include "Assets/HapticFeedbackEffect.h"
+#include "Assets/MaterialInstanceDynamic.h"
+#include "Assets/SkeletalMesh.h"
+#include "Scene/SkeletalMeshComponent.h"
 #include "Scene/SplineComponent.h"
 #include "World/Pawn.h"
 #include "World/PlayerController.h"
@@ -69,6 +74,19 @@ public:
 };
 IMPLEMENT_CLASS(ATestXRPawn, "/Script/XRTests")
 void ATestXRPawn::RegisterReflection(TClassBuilder<ATestXRPawn>&) {}
+
+// Counts the updates its skeletal mesh component gives it.
+class UTestAnimInstance : public UAnimInstance
+{
+    GENERATED_BODY(UTestAnimInstance, UAnimInstance)
+public:
+    void NativeInitializeAnimation() override { ++Initialised; }
+    void NativeUpdateAnimation(float) override { ++Updates; }
+    int32 Initialised = 0;
+    int32 Updates = 0;
+};
+IMPLEMENT_CLASS(UTestAnimInstance, "/Script/XRTests")
+void UTestAnimInstance::RegisterReflection(TClassBuilder<UTestAnimInstance>&) {}
 
 namespace
 {
@@ -286,4 +304,79 @@ TEST_F(XRComponentTest, ChaperoneComponentReportsTheSteamVRPlayArea)
     XR.SetDevice("SteamVR");
     ASSERT_EQ(Chaperone->GetBounds().Num(), 4);
     ExpectVector(Chaperone->GetBounds()[2], FVector(150, 125, 0));
+}
+
+TEST_F(XRComponentTest, RumbleIsRecordedWithHandIntensityDurationAndMotors)
+{
+    UHapticFeedbackEffect_Curve* Effect = NewObject<UHapticFeedbackEffect_Curve>(nullptr, UHapticFeedbackEffect_Curve::StaticClass(), "Buzz");
+    Effect->Duration = 0.25f;
+    Frame(9);
+    Controller->PlayHapticEffect(Effect, EControllerHand::Right, 0.7f);
+    Controller->PlayHapticEffect(nullptr, EControllerHand::Left, 1.0f);   // nothing to play
+    Controller->PlayDynamicForceFeedback(0.3f, 0.1f, true, false, true, false);
+    Controller->PlayDynamicForceFeedback(0.3f, 0.1f, true, true, true, true, EDynamicForceFeedbackAction::Stop);
+
+    const std::vector<FHapticRecord>& Haptics = XR.GetHaptics();
+    ASSERT_EQ(Haptics.size(), 2u);
+    EXPECT_EQ(Haptics[0].Kind, FHapticRecord::Effect);
+    EXPECT_EQ(Haptics[0].Hand, EControllerHand::Right);
+    EXPECT_FLOAT_EQ(Haptics[0].Intensity, 0.7f);
+    EXPECT_FLOAT_EQ(Haptics[0].Duration, 0.25f);
+    EXPECT_NE(Haptics[0].EffectName.find("Buzz"), std::string::npos);
+    EXPECT_NEAR(Haptics[0].WorldTime, 0.1f, 1e-4f);
+    EXPECT_EQ(Haptics[1].Kind, FHapticRecord::ForceFeedback);
+    EXPECT_FLOAT_EQ(Haptics[1].Intensity, 0.3f);
+    EXPECT_FLOAT_EQ(Haptics[1].Duration, 0.1f);
+    EXPECT_TRUE(Haptics[1].bLeftLarge && Haptics[1].bRightLarge);
+    EXPECT_FALSE(Haptics[1].bLeftSmall || Haptics[1].bRightSmall);
+}
+
+TEST_F(XRComponentTest, SkeletalMeshSocketsAnimInstanceAndMaterials)
+{
+    USkeletalMesh* Mesh = NewObject<USkeletalMesh>();
+    FMeshSocket Socket;
+    Socket.SocketName = "Grip";
+    Socket.RelativeLocation = FVector(10, 0, 0);
+    Socket.RelativeRotation = FRotator(0, 90, 0);
+    Mesh->Sockets.Add(Socket);
+    UMaterial* AssetMaterial = NewObject<UMaterial>();
+    Mesh->Materials.Add({FName("Skin"), AssetMaterial});
+
+    USkeletalMeshComponent* Comp = NewObject<USkeletalMeshComponent>(Pawn);
+    Comp->SetupAttachment(Pawn->Root);
+    Comp->SetRelativeScale3D(FVector(2, 2, 2));
+    Comp->RegisterComponent();
+
+    // Without a mesh the class is remembered but no instance made.
+    Comp->SetAnimInstanceClass(UTestAnimInstance::StaticClass());
+    EXPECT_EQ(Comp->GetAnimInstance(), nullptr);
+    Comp->SetSkeletalMesh(Mesh);
+    UTestAnimInstance* Anim = Cast<UTestAnimInstance>(Comp->GetAnimInstance());
+    ASSERT_NE(Anim, nullptr);
+    EXPECT_EQ(Anim->GetOuter(), Comp);
+    EXPECT_EQ(Anim->Initialised, 1);
+    Frame(3);
+    EXPECT_EQ(Anim->Updates, 3);
+    Comp->SetAnimInstanceClass(UObject::StaticClass());   // not an animation class
+    EXPECT_EQ(Comp->GetAnimInstance(), nullptr);
+
+    // The pawn stands at (100, 0, 0) facing +Y; the mesh is scaled by 2.
+    EXPECT_TRUE(Comp->DoesSocketExist("grip"));
+    EXPECT_FALSE(Comp->DoesSocketExist("Nope"));
+    const FTransform World = Comp->GetSocketTransform("Grip");
+    ExpectVector(World.GetLocation(), FVector(100, 20, 0));
+    EXPECT_NEAR(World.Rotator().Yaw, 180.0f, 1e-3f);
+    ExpectVector(Comp->GetSocketTransform("Nope").GetLocation(), FVector(100, 0, 0));
+
+    EXPECT_EQ(Comp->GetMaterial(0), AssetMaterial);
+    UMaterialInstanceDynamic* Dynamic = Comp->CreateDynamicMaterialInstance(0);
+    ASSERT_NE(Dynamic, nullptr);
+    EXPECT_EQ(Dynamic->Parent, AssetMaterial);
+    EXPECT_EQ(Comp->GetMaterial(0), Dynamic);
+    EXPECT_EQ(Comp->CreateDynamicMaterialInstance(0), Dynamic);   // the slot already has one
+    EXPECT_EQ(Comp->CreateDynamicMaterialInstance(1), nullptr);   // no material to instance
+    Dynamic->SetScalarParameterValue("HeightScale", 0.35f);
+    Dynamic->SetScalarParameterValue("heightscale", 1.0f);
+    EXPECT_FLOAT_EQ(Dynamic->K2_GetScalarParameterValue("HeightScale"), 1.0f);
+    EXPECT_FLOAT_EQ(Dynamic->K2_GetScalarParameterValue("Other"), 0.0f);
 }

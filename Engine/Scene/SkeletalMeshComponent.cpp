@@ -1,0 +1,95 @@
+#include "Scene/SkeletalMeshComponent.h"
+
+#include "Animation/AnimInstance.h"
+#include "Assets/Material.h"
+#include "Assets/SkeletalMesh.h"
+
+IMPLEMENT_CLASS(USkeletalMeshComponent, "/Script/Engine")
+void USkeletalMeshComponent::RegisterReflection(TClassBuilder<USkeletalMeshComponent>& C)
+{
+    C.Property("SkeletalMesh", &ThisClass::SkeletalMesh, CPF_EditAnywhere | CPF_BlueprintReadOnly);
+    C.Property("AnimClass", &ThisClass::AnimClass, CPF_EditAnywhere | CPF_BlueprintReadOnly);
+    C.Property("AnimScriptInstance", &ThisClass::AnimScriptInstance);
+    C.Property("CastShadow", &ThisClass::CastShadow, CPF_EditAnywhere | CPF_BlueprintReadOnly);
+    C.Property("OverrideMaterials", &ThisClass::OverrideMaterials, CPF_EditAnywhere);
+}
+
+USkeletalMeshComponent::USkeletalMeshComponent()
+{
+    // The animation instance updates once per frame, after its owner's Tick.
+    PrimaryComponentTick.bCanEverTick = true;
+}
+
+void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh, bool)
+{
+    SkeletalMesh = NewMesh;
+    InitAnim();
+}
+
+void USkeletalMeshComponent::SetAnimationMode(EAnimationMode::Type InAnimationMode)
+{
+    AnimationMode = InAnimationMode;
+    InitAnim();
+}
+
+void USkeletalMeshComponent::SetAnimInstanceClass(UClass* NewClass)
+{
+    AnimClass = NewClass;
+    InitAnim();
+}
+
+void USkeletalMeshComponent::InitAnim()
+{
+    UClass* Wanted = (SkeletalMesh && AnimationMode == EAnimationMode::AnimationBlueprint && AnimClass &&
+                      AnimClass->IsChildOf(UAnimInstance::StaticClass()))
+                         ? AnimClass
+                         : nullptr;
+    if (AnimScriptInstance && AnimScriptInstance->GetClass() == Wanted)
+        return;
+    if (AnimScriptInstance)
+        AnimScriptInstance->MarkPendingKill();
+    AnimScriptInstance = Wanted ? NewObject<UAnimInstance>(this, Wanted) : nullptr;
+    if (AnimScriptInstance)
+        AnimScriptInstance->NativeInitializeAnimation();
+}
+
+void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+    Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+    if (AnimScriptInstance)
+        AnimScriptInstance->NativeUpdateAnimation(DeltaTime);
+}
+
+bool USkeletalMeshComponent::DoesSocketExist(FName InSocketName) const
+{
+    return SkeletalMesh && SkeletalMesh->FindSocket(InSocketName);
+}
+
+FTransform USkeletalMeshComponent::GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace) const
+{
+    const FMeshSocket* Socket = SkeletalMesh ? SkeletalMesh->FindSocket(InSocketName) : nullptr;
+    if (!Socket)
+        return Super::GetSocketTransform(InSocketName, TransformSpace);
+    return SocketTransformFromLocal(Socket->GetLocalTransform(), TransformSpace);
+}
+
+int32 USkeletalMeshComponent::GetNumMaterials() const
+{
+    return SkeletalMesh ? SkeletalMesh->GetNumMaterials() : 0;
+}
+
+UMaterialInterface* USkeletalMeshComponent::GetMaterial(int32 ElementIndex) const
+{
+    if (OverrideMaterials.IsValidIndex(ElementIndex) && OverrideMaterials[ElementIndex])
+        return OverrideMaterials[ElementIndex];
+    return SkeletalMesh ? SkeletalMesh->GetMaterial(ElementIndex) : nullptr;
+}
+
+void USkeletalMeshComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Material)
+{
+    if (ElementIndex < 0)
+        return;
+    while (OverrideMaterials.Num() <= ElementIndex)
+        OverrideMaterials.Add(nullptr);
+    OverrideMaterials[ElementIndex] = Material;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Physics/PrimitiveComponent.h"
+
+class UAnimInstance;
+class USkeletalMesh;
+
+namespace EAnimationMode
+{
+enum Type : uint8
+{
+    AnimationBlueprint,
+    AnimationSingleNode,
+    AnimationCustomMode,
+};
+}
+
+// Shows a skeletal mesh asset: its sockets and materials, and an animation instance of the
+// chosen class. No collision shape of its own (the game's hands collide through other parts).
+class USkeletalMeshComponent : public UPrimitiveComponent
+{
+    GENERATED_BODY(USkeletalMeshComponent, UPrimitiveComponent)
+
+public:
+    void SetSkeletalMesh(USkeletalMesh* NewMesh, bool bReinitPose = true);
+    USkeletalMesh* GetSkeletalMesh() const { return SkeletalMesh; }
+
+    void SetAnimationMode(EAnimationMode::Type InAnimationMode);
+    EAnimationMode::Type GetAnimationMode() const { return AnimationMode; }
+    // In animation-Blueprint mode with a mesh, makes a new instance of the class (a UAnimInstance
+    // subclass) owned by this component; otherwise, or for a null class, there is none.
+    void SetAnimInstanceClass(UClass* NewClass);
+    UClass* GetAnimClass() const { return AnimClass; }
+    UAnimInstance* GetAnimInstance() const { return AnimScriptInstance; }
+
+    void SetCastShadow(bool bNewCastShadow) { CastShadow = bNewCastShadow; }
+
+    bool DoesSocketExist(FName InSocketName) const override;
+    FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
+    int32 GetNumMaterials() const override;
+    UMaterialInterface* GetMaterial(int32 ElementIndex) const override;
+    // Overrides the asset's material of a slot; a null material goes back to the asset's.
+    void SetMaterial(int32 ElementIndex, UMaterialInterface* Material) override;
+
+    void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+    UPROPERTY() USkeletalMesh* SkeletalMesh = nullptr;
+    UPROPERTY() UClass* AnimClass = nullptr;
+    UPROPERTY() UAnimInstance* AnimScriptInstance = nullptr;
+    UPROPERTY() bool CastShadow = true;
+    UPROPERTY() TArray<UMaterialInterface*> OverrideMaterials;
+
+    USkeletalMeshComponent();
+
+private:
+    void InitAnim();
+    EAnimationMode::Type AnimationMode = EAnimationMode::AnimationBlueprint;
+};
