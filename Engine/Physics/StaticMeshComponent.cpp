@@ -8,7 +8,6 @@ IMPLEMENT_CLASS(UStaticMeshComponent, "/Script/Engine")
 void UStaticMeshComponent::RegisterReflection(TClassBuilder<UStaticMeshComponent>& C)
 {
     C.Property("StaticMesh", &ThisClass::StaticMesh, CPF_EditAnywhere | CPF_BlueprintReadOnly);
-    C.Property("OverrideMaterials", &ThisClass::OverrideMaterials, CPF_EditAnywhere);
 }
 
 UStaticMeshComponent::UStaticMeshComponent() = default;
@@ -39,31 +38,14 @@ FTransform UStaticMeshComponent::GetSocketTransform(FName InSocketName, ERelativ
     return SocketTransformFromLocal(Socket->GetLocalTransform(), TransformSpace);
 }
 
-int32 UStaticMeshComponent::GetNumMaterials() const
+int32 UStaticMeshComponent::GetNumAssetMaterials() const
 {
-    return FMath::Max(StaticMesh ? StaticMesh->GetNumMaterials() : 0, OverrideMaterials.Num());
+    return StaticMesh ? StaticMesh->GetNumMaterials() : 0;
 }
 
-UMaterialInterface* UStaticMeshComponent::GetMaterial(int32 ElementIndex) const
+UMaterialInterface* UStaticMeshComponent::GetAssetMaterial(int32 ElementIndex) const
 {
-    if (OverrideMaterials.IsValidIndex(ElementIndex) && OverrideMaterials[ElementIndex])
-    {
-        return OverrideMaterials[ElementIndex];
-    }
     return StaticMesh ? StaticMesh->GetMaterial(ElementIndex) : nullptr;
-}
-
-void UStaticMeshComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Material)
-{
-    if (ElementIndex < 0)
-    {
-        return;
-    }
-    while (OverrideMaterials.Num() <= ElementIndex)
-    {
-        OverrideMaterials.Add(nullptr);
-    }
-    OverrideMaterials[ElementIndex] = Material;
 }
 
 void UStaticMeshComponent::GetCollisionShape(Phys::Shape& OutShape) const

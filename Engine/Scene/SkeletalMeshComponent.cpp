@@ -11,7 +11,6 @@ void USkeletalMeshComponent::RegisterReflection(TClassBuilder<USkeletalMeshCompo
     C.Property("AnimClass", &ThisClass::AnimClass, CPF_EditAnywhere | CPF_BlueprintReadOnly);
     C.Property("AnimScriptInstance", &ThisClass::AnimScriptInstance);
     C.Property("CastShadow", &ThisClass::CastShadow, CPF_EditAnywhere | CPF_BlueprintReadOnly);
-    C.Property("OverrideMaterials", &ThisClass::OverrideMaterials, CPF_EditAnywhere);
 }
 
 USkeletalMeshComponent::USkeletalMeshComponent()
@@ -73,23 +72,12 @@ FTransform USkeletalMeshComponent::GetSocketTransform(FName InSocketName, ERelat
     return SocketTransformFromLocal(Socket->GetLocalTransform(), TransformSpace);
 }
 
-int32 USkeletalMeshComponent::GetNumMaterials() const
+int32 USkeletalMeshComponent::GetNumAssetMaterials() const
 {
     return SkeletalMesh ? SkeletalMesh->GetNumMaterials() : 0;
 }
 
-UMaterialInterface* USkeletalMeshComponent::GetMaterial(int32 ElementIndex) const
+UMaterialInterface* USkeletalMeshComponent::GetAssetMaterial(int32 ElementIndex) const
 {
-    if (OverrideMaterials.IsValidIndex(ElementIndex) && OverrideMaterials[ElementIndex])
-        return OverrideMaterials[ElementIndex];
     return SkeletalMesh ? SkeletalMesh->GetMaterial(ElementIndex) : nullptr;
-}
-
-void USkeletalMeshComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Material)
-{
-    if (ElementIndex < 0)
-        return;
-    while (OverrideMaterials.Num() <= ElementIndex)
-        OverrideMaterials.Add(nullptr);
-    OverrideMaterials[ElementIndex] = Material;
 }

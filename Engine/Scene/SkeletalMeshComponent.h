@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Physics/PrimitiveComponent.h"
+#include "Scene/MeshComponent.h"
 
 class UAnimInstance;
 class USkeletalMesh;
@@ -18,9 +18,9 @@ enum Type : uint8
 
 // Shows a skeletal mesh asset: its sockets and materials, and an animation instance of the
 // chosen class. No collision shape of its own (the game's hands collide through other parts).
-class USkeletalMeshComponent : public UPrimitiveComponent
+class USkeletalMeshComponent : public UMeshComponent
 {
-    GENERATED_BODY(USkeletalMeshComponent, UPrimitiveComponent)
+    GENERATED_BODY(USkeletalMeshComponent, UMeshComponent)
 
 public:
     void SetSkeletalMesh(USkeletalMesh* NewMesh, bool bReinitPose = true);
@@ -38,10 +38,6 @@ public:
 
     bool DoesSocketExist(FName InSocketName) const override;
     FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
-    int32 GetNumMaterials() const override;
-    UMaterialInterface* GetMaterial(int32 ElementIndex) const override;
-    // Overrides the asset's material of a slot; a null material goes back to the asset's.
-    void SetMaterial(int32 ElementIndex, UMaterialInterface* Material) override;
 
     void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
@@ -49,9 +45,12 @@ public:
     UPROPERTY() UClass* AnimClass = nullptr;
     UPROPERTY() UAnimInstance* AnimScriptInstance = nullptr;
     UPROPERTY() bool CastShadow = true;
-    UPROPERTY() TArray<UMaterialInterface*> OverrideMaterials;
 
     USkeletalMeshComponent();
+
+protected:
+    int32 GetNumAssetMaterials() const override;
+    UMaterialInterface* GetAssetMaterial(int32 ElementIndex) const override;
 
 private:
     void InitAnim();
