@@ -247,8 +247,11 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     }
     else
     {
+        // An object already marked for destruction gives its name up to the new one, so parts
+        // rebuilt every frame can keep their names before the collector has run.
         const UObject* Existing = S.FindInOuter(Outer, Name);
-        checkf(!Existing, TEXT("An object named %s already exists in %s"), *Name.ToString(), Outer ? *Outer->GetPathName() : "(none)");
+        checkf(!Existing || Existing->IsPendingKill(), TEXT("An object named %s already exists in %s"), *Name.ToString(),
+               Outer ? *Outer->GetPathName() : "(none)");
     }
     const size_t Depth = S.ConstructionStack.size();
     S.ConstructionStack.push_back({Class, Outer, Name, Flags});

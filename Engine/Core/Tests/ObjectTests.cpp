@@ -191,6 +191,21 @@ TEST(Collector, FreesMarkedObjectsWithTheirInnersAndNullsReflectedPointers)
     CollectGarbage();   // nothing left to do
 }
 
+TEST(Objects, ADestroyedObjectGivesItsNameToANewOne)
+{
+    UObjTestOwner* Owner = NewObject<UObjTestOwner>();
+    UObjTestCounted* Old = NewObject<UObjTestCounted>(Owner, UObjTestCounted::StaticClass(), "Segment 0");
+    Old->MarkPendingKill();
+    UObjTestCounted* New = NewObject<UObjTestCounted>(Owner, UObjTestCounted::StaticClass(), "Segment 0");
+    EXPECT_NE(New, Old);
+    EXPECT_EQ(FindObject<UObjTestCounted>(Owner, "Segment 0"), New);
+    CollectGarbage();   // frees the old one; the name stays with the new one
+    EXPECT_EQ(FindObject<UObjTestCounted>(Owner, "Segment 0"), New);
+    EXPECT_DEATH(NewObject<UObjTestCounted>(Owner, UObjTestCounted::StaticClass(), "Segment 0"), "already exists in");
+    Owner->MarkPendingKill();
+    CollectGarbage();
+}
+
 TEST(ObjectsDeathTest, MisuseIsFatalWithAClearText)
 {
     UObjTestOwner* Owner = NewObject<UObjTestOwner>();
