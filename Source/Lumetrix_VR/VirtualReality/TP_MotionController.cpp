@@ -1,0 +1,544 @@
+#include "VirtualReality/TP_MotionController.h"
+
+#include "Animation/AnimInstance.h"
+#include "Assets/ConstructorHelpers.h"
+#include "Assets/HapticFeedbackEffect.h"
+#include "Assets/Material.h"
+#include "Assets/SkeletalMesh.h"
+#include "Assets/StaticMesh.h"
+#include "Math/KismetMathLibrary.h"
+#include "Physics/MinimumAreaRectangle.h"
+#include "Physics/SphereComponent.h"
+#include "Physics/StaticMeshComponent.h"
+#include "Scene/ArrowComponent.h"
+#include "Scene/SkeletalMeshComponent.h"
+#include "Scene/SplineComponent.h"
+#include "Scene/SplineMeshComponent.h"
+#include "VirtualReality/GX_StaticActor.h"
+#include "VirtualReality/TP_HandAnimInstance.h"
+#include "VirtualReality/TP_InteractionInterface.h"
+#include "World/GameplayStatics.h"
+#include "World/PlayerController.h"
+#include "World/World.h"
+#include "XR/HeadMountedDisplayFunctionLibrary.h"
+#include "XR/MotionControllerComponent.h"
+#include "XR/SteamVRChaperoneComponent.h"
+
+IMPLEMENT_CLASS(ATP_MotionController, LUMETRIX_VR_PACKAGE)
+void ATP_MotionController::RegisterReflection(TClassBuilder<ATP_MotionController>& C)
+{
+    constexpr uint64 Visible = CPF_VisibleAnywhere | CPF_BlueprintReadOnly;
+    constexpr uint64 Defaults = CPF_EditDefaultsOnly | CPF_BlueprintReadWrite;
+    C.Property("RootScene", &ThisClass::RootScene, Visible, EAccess::Private);
+    C.Property("MotionController", &ThisClass::MotionController, Visible, EAccess::Private);
+    C.Property("HandMesh", &ThisClass::HandMesh, Visible, EAccess::Private);
+    C.Property("ArcDirection", &ThisClass::ArcDirection, Visible, EAccess::Private);
+    C.Property("ArcSpline", &ThisClass::ArcSpline, Visible, EAccess::Private);
+    C.Property("ArcEndPoint", &ThisClass::ArcEndPoint, Visible, EAccess::Private);
+    C.Property("TeleportCylinder", &ThisClass::TeleportCylinder, Visible, EAccess::Private);
+    C.Property("Ring", &ThisClass::Ring, Visible, EAccess::Private);
+    C.Property("Arrow", &ThisClass::Arrow, Visible, EAccess::Private);
+    C.Property("RoomScaleMesh", &ThisClass::RoomScaleMesh, Visible, EAccess::Private);
+    C.Property("SteamVRChaperone", &ThisClass::SteamVRChaperone, Visible, EAccess::Private);
+    C.Property("CurrentGripState", &ThisClass::CurrentGripState, Defaults, EAccess::Private);
+    C.Property("AttachedActor", &ThisClass::AttachedActor, Defaults, EAccess::Private);
+    C.Property("bIsTeleporterActive", &ThisClass::bIsTeleporterActive, Defaults, EAccess::Private);
+    C.Property("SplineMeshes", &ThisClass::SplineMeshes, Defaults, EAccess::Private);
+    C.Property("bLastFrameValidDestination", &ThisClass::bLastFrameValidDestination, Defaults, EAccess::Private);
+    C.Property("bIsRoomScale", &ThisClass::bIsRoomScale, Defaults, EAccess::Private);
+    C.Property("TeleportDestination", &ThisClass::TeleportDestination, Defaults, EAccess::Private);
+    C.Property("bIsValidTeleportDestination", &ThisClass::bIsValidTeleportDestination, Defaults, EAccess::Private);
+    C.Property("bWantsToGrip", &ThisClass::bWantsToGrip, Defaults, EAccess::Private);
+    C.Property("TeleportRotation", &ThisClass::TeleportRotation, Defaults, EAccess::Private);
+    C.Property("TeleportLaunchVelocity", &ThisClass::TeleportLaunchVelocity, Defaults, EAccess::Private);
+    C.Property("InitialControllerRotation", &ThisClass::InitialControllerRotation, Defaults, EAccess::Private);
+    C.Property("VRHapticEffect", &ThisClass::VRHapticEffect, Defaults, EAccess::Private);
+    C.Property("BeamMesh", &ThisClass::BeamMesh, Defaults, EAccess::Private);
+    C.Property("BeamMaterial", &ThisClass::BeamMaterial, Defaults, EAccess::Private);
+    C.Property("GloveMaterial", &ThisClass::GloveMaterial, Defaults, EAccess::Private);
+    C.Property("GrabShpere", &ThisClass::GrabShpere, Visible, EAccess::Public);
+    C.Property("Hand", &ThisClass::Hand, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+
+    constexpr uint32 Callable = FUNC_Public | FUNC_Final | FUNC_BlueprintCallable;
+    C.Function("GrabActor", &ThisClass::GrabActor, {}, Callable);
+    C.Function("ReleaseActor", &ThisClass::ReleaseActor, {}, Callable);
+    C.Function("GetActorNearHand", &ThisClass::GetActorNearHand, {}, Callable | FUNC_BlueprintPure);
+    C.Function("GetIsGrabActor", &ThisClass::GetIsGrabActor, {}, Callable);
+    C.Function("UpdateHandAnimation", &ThisClass::UpdateHandAnimation, {}, Callable);
+    C.Function("RumbleController", &ThisClass::RumbleController, {"Intensity"}, Callable);
+    C.Function("OnComponentBeginOverlap", &ThisClass::OnComponentBeginOverlap,
+               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, FUNC_Public | FUNC_Final);
+    C.Function("ActivateTeleporter", &ThisClass::ActivateTeleporter, {}, Callable);
+    C.Function("DisableTeleporter", &ThisClass::DisableTeleporter, {}, Callable);
+    C.Function("ClearArc", &ThisClass::ClearArc, {}, Callable);
+    C.Function("TraceTeleportDestination", &ThisClass::TraceTeleportDestination, {"TracePoints", "NavMeshLocation", "TraceLocation"},
+               Callable);
+    C.Function("UpdateArcSpline", &ThisClass::UpdateArcSpline, {"FoundValidLocation", "SplinePoints"}, Callable);
+    C.Function("UpdateArcEndPoint", &ThisClass::UpdateArcEndPoint, {"ValidLocationFound", "NewLocation"}, Callable);
+    C.Function("GetTeleportDestination", &ThisClass::GetTeleportDestination, {"MyLocation", "MyRotation"},
+               Callable | FUNC_BlueprintPure);
+    C.Function("SetupRoomScaleOutline", &ThisClass::SetupRoomScaleOutline, {}, Callable);
+    C.Function("UpdateRoomScaleOutline", &ThisClass::UpdateRoomScaleOutline, {}, Callable);
+}
+
+namespace
+{
+// The teleport marker parts are only drawn: they collide with nothing and send no overlaps.
+void MakeMarker(UStaticMeshComponent* Part, UStaticMesh* Mesh, UMaterialInterface* Material)
+{
+    Part->SetGenerateOverlapEvents(false);
+    Part->SetCollisionProfileName("NoCollision");
+    if (Mesh)
+    {
+        Part->SetStaticMesh(Mesh);
+        Part->SetMaterial(0, Material);
+    }
+}
+} // namespace
+
+ATP_MotionController::ATP_MotionController()
+{
+    PrimaryActorTick.bCanEverTick = true;
+
+    RootScene = CreateDefaultSubobject<USceneComponent>(TEXT("RootScene"));
+    SetRootComponent(RootScene);
+
+    MotionController = CreateDefaultSubobject<UMotionControllerComponent>(TEXT("MotionContoller"));
+    MotionController->SetupAttachment(RootScene);
+    MotionController->SetRelativeLocation(FVector::ZeroVector);
+    MotionController->SetCollisionProfileName("BlockAll");
+
+    HandMesh = CreateDefaultSubobject<USkeletalMeshComponent>(TEXT("HandMesh"));
+    HandMesh->SetupAttachment(MotionController);
+    HandMesh->SetRelativeLocation(FVector(-12.8f, -0.03f, -1.8f));
+    HandMesh->SetRelativeRotation(FRotator(0.0f, 0.0f, 90.0f));
+    HandMesh->SetRelativeScale3D(FVector(HandScale, HandScale, HandScale));
+    HandMesh->SetCollisionProfileName("NoCollision");
+    HandMesh->SetCastShadow(false);
+    static ConstructorHelpers::FObjectFinder<USkeletalMesh> HandMeshAsset(
+        TEXT("SkeletalMesh'/Game/VirtualReality/VR_Hands/Meshes/StylizedManHand_Right.StylizedManHand_Right'"));
+    if (HandMeshAsset.Succeeded())
+    {
+        HandMesh->SetSkeletalMesh(HandMeshAsset.Object);
+        HandMesh->SetAnimationMode(EAnimationMode::AnimationBlueprint);
+        static ConstructorHelpers::FClassFinder<UAnimInstance> HandAnimClass(
+            TEXT("Class'/Game/VirtualReality/Mannequin/Animations/RightHand_AnimBP.RightHand_AnimBP_C'"));
+        if (HandAnimClass.Succeeded())
+        {
+            HandMesh->SetAnimInstanceClass(HandAnimClass.Class);
+        }
+    }
+
+    ArcDirection = CreateDefaultSubobject<UArrowComponent>(TEXT("ArcDirection"));
+    ArcDirection->SetupAttachment(HandMesh);
+    ArcDirection->SetRelativeLocation(FVector(14.175764f, 0.859525f, -4.318897f));
+    ArcDirection->ArrowSize = 0.2f;
+
+    ArcSpline = CreateDefaultSubobject<USplineComponent>(TEXT("ArcSpline"));
+    ArcSpline->SetupAttachment(HandMesh);
+    ArcSpline->SetRelativeLocation(FVector(12.532683f, -1.756977f, 2.553327f));
+
+    GrabShpere = CreateDefaultSubobject<USphereComponent>(TEXT("GrabShpere"));
+    GrabShpere->SetupAttachment(HandMesh);
+    GrabShpere->SetRelativeLocation(FVector(14.286342f, 0.224237f, 1.484932f));
+    GrabShpere->SetSphereRadius(10.0f, true);
+    GrabShpere->SetCollisionProfileName("OverlapAllDynamic");
+    GrabShpere->SetGenerateOverlapEvents(true);
+    GrabShpere->OnComponentBeginOverlap.AddDynamic(this, &ATP_MotionController::OnComponentBeginOverlap);
+
+    static ConstructorHelpers::FObjectFinder<UMaterialInterface> ArcEndpointMaterial(
+        TEXT("Material'/Game/VirtualReality/Materials/M_ArcEndpoint.M_ArcEndpoint'"));
+
+    ArcEndPoint = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("ArcEndPoint"));
+    ArcEndPoint->SetupAttachment(GetRootComponent());
+    ArcEndPoint->SetRelativeScale3D(FVector(0.15f, 0.15f, 0.15f));
+    ArcEndPoint->SetAbsolute(true, true, true);
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> SphereMesh(TEXT("StaticMesh'/Engine/BasicShapes/Sphere.Sphere'"));
+    MakeMarker(ArcEndPoint, SphereMesh.Object, ArcEndpointMaterial.Object);
+    ArcEndPoint->SetVisibility(false);
+
+    TeleportCylinder = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("TeleportCylinder"));
+    TeleportCylinder->SetupAttachment(GetRootComponent());
+    TeleportCylinder->SetRelativeScale3D(FVector(0.75f, 0.75f, 1.0f));
+    TeleportCylinder->SetAbsolute(true, true, true);
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> CylinderMesh(TEXT("StaticMesh'/Engine/BasicShapes/Cylinder.Cylinder'"));
+    static ConstructorHelpers::FObjectFinder<UMaterialInterface> CylinderMaterial(
+        TEXT("MaterialInstanceConstant'/Game/VirtualReality/Materials/MI_TeleportCylinderPreview.MI_TeleportCylinderPreview'"));
+    MakeMarker(TeleportCylinder, CylinderMesh.Object, CylinderMaterial.Object);
+
+    Ring = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Ring"));
+    Ring->SetupAttachment(TeleportCylinder);
+    Ring->SetRelativeScale3D(FVector(0.5f, 0.5f, 0.15f));
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> RingMesh(TEXT("StaticMesh'/Game/VirtualReality/Meshes/SM_FatCylinder.SM_FatCylinder'"));
+    MakeMarker(Ring, RingMesh.Object, ArcEndpointMaterial.Object);
+
+    Arrow = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Arrow"));
+    Arrow->SetupAttachment(TeleportCylinder);
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> ArrowMesh(
+        TEXT("StaticMesh'/Game/VirtualReality/Meshes/BeaconDirection.BeaconDirection'"));
+    MakeMarker(Arrow, ArrowMesh.Object, ArcEndpointMaterial.Object);
+
+    RoomScaleMesh = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("RoomScaleMesh"));
+    RoomScaleMesh->SetupAttachment(Arrow);
+    RoomScaleMesh->SetAbsolute(false, true, true);
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> OutlineMesh(TEXT("StaticMesh'/Game/VirtualReality/Meshes/1x1_cube.1x1_cube'"));
+    static ConstructorHelpers::FObjectFinder<UMaterialInterface> OutlineMaterial(
+        TEXT("MaterialInstanceConstant'/Game/VirtualReality/Materials/MI_ChaperoneOutline.MI_ChaperoneOutline'"));
+    MakeMarker(RoomScaleMesh, OutlineMesh.Object, OutlineMaterial.Object);
+
+    SteamVRChaperone = CreateDefaultSubobject<USteamVRChaperoneComponent>(TEXT("SteamVRChaperone"));
+
+    static ConstructorHelpers::FObjectFinder<UHapticFeedbackEffect_Base> Haptics(
+        TEXT("HapticFeedbackEffect_Curve'/Game/VirtualRealityCPP/Blueprints/MotionControllerHaptics.MotionControllerHaptics'"));
+    if (Haptics.Succeeded())
+    {
+        VRHapticEffect = Haptics.Object;
+    }
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> Beam(TEXT("StaticMesh'/Game/VirtualReality/Meshes/BeamMesh.BeamMesh'"));
+    if (Beam.Succeeded())
+    {
+        BeamMesh = Beam.Object;
+        static ConstructorHelpers::FObjectFinder<UMaterial> BeamMat(TEXT("Material'/Game/VirtualReality/Materials/M_SplineArcMat.M_SplineArcMat'"));
+        if (BeamMat.Succeeded())
+        {
+            BeamMaterial = BeamMat.Object;
+        }
+    }
+    static ConstructorHelpers::FObjectFinder<UMaterialInstance> Glove(
+        TEXT("Material'/Game/VirtualReality/Mannequin/Character/Materials/MI_StylizedManHand_Inst.MI_StylizedManHand_Inst'"));
+    if (Glove.Succeeded())
+    {
+        GloveMaterial = Glove.Object;
+    }
+
+    CurrentHandGesture = {0.0f, 1.0f};
+    GripHandGesture = {2.0f, 1.0f};
+}
+
+ATP_MotionController::~ATP_MotionController() = default;
+
+void ATP_MotionController::OnConstruction(const FTransform& Transform)
+{
+    Super::OnConstruction(Transform);
+    MotionController->SetTrackingSource(Hand);
+}
+
+void ATP_MotionController::BeginPlay()
+{
+    Super::BeginPlay();
+    SetupRoomScaleOutline();
+    TeleportCylinder->SetVisibility(false, true);
+    RoomScaleMesh->SetVisibility(false);
+    if (Hand == EControllerHand::Left)
+    {
+        // The right-hand mesh, mirrored.
+        HandMesh->SetWorldScale3D(FVector(HandScale, HandScale, -HandScale));
+    }
+}
+
+void ATP_MotionController::Tick(float DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+    UpdateHandAnimation();
+
+    UpdateRoomScaleOutline();
+    ClearArc();
+    if (!bIsTeleporterActive)
+    {
+        return;
+    }
+
+    TArray<FVector> TracePoints;
+    FVector NavMeshLocation = FVector::ZeroVector;
+    // A failed trace leaves this alone, so the hidden end point stays where it was.
+    FVector TraceLocation = ArcEndPoint->GetComponentLocation();
+    bIsValidTeleportDestination = TraceTeleportDestination(TracePoints, NavMeshLocation, TraceLocation);
+    TeleportCylinder->SetVisibility(bIsValidTeleportDestination, true);
+    if (bIsValidTeleportDestination)
+    {
+        FVector FloorPoint = NavMeshLocation;
+        FindFloorBelow(NavMeshLocation, FloorPoint);
+        TeleportCylinder->SetWorldLocation(FloorPoint, false, nullptr, ETeleportType::TeleportPhysics);
+    }
+    if (bIsValidTeleportDestination != bLastFrameValidDestination)
+    {
+        RumbleController(0.3f);
+    }
+    bLastFrameValidDestination = bIsValidTeleportDestination;
+    UpdateArcSpline(bIsValidTeleportDestination, TracePoints);
+    UpdateArcEndPoint(bIsValidTeleportDestination, TraceLocation);
+}
+
+// --- Grabbing ---------------------------------------------------------------------------------
+
+AActor* ATP_MotionController::GetActorNearHand() const
+{
+    TArray<AActor*> Overlapping;
+    GrabShpere->GetOverlappingActors(Overlapping);
+    AActor* Best = nullptr;
+    float BestDistance = 10000.0f;
+    const FVector From = GrabShpere->GetComponentLocation();
+    for (AActor* Candidate : Overlapping)
+    {
+        if (!Candidate || !Candidate->GetClass()->ImplementsInterface(UTP_InteractionInterface::StaticClass()))
+        {
+            continue;
+        }
+        // Strictly nearer: of equally near actors the first found stays.
+        const float Distance = FVector::Dist(Candidate->GetActorLocation(), From);
+        if (Distance < BestDistance)
+        {
+            Best = Candidate;
+            BestDistance = Distance;
+        }
+    }
+    return Best;
+}
+
+void ATP_MotionController::GrabActor()
+{
+    bWantsToGrip = true;
+    AActor* Nearest = GetActorNearHand();
+    if (IsValid(Nearest))
+    {
+        AttachedActor = Nearest;
+        ITP_InteractionInterface::Execute_Pickup(Nearest, MotionController);
+        RumbleController(0.7f);
+    }
+}
+
+void ATP_MotionController::ReleaseActor()
+{
+    bWantsToGrip = false;
+    if (!IsValid(AttachedActor))
+    {
+        return;
+    }
+    AActor* Released = AttachedActor;
+    const bool bInteractable = Released->GetClass()->ImplementsInterface(UTP_InteractionInterface::StaticClass());
+    const USceneComponent* ReleasedRoot = Released->GetRootComponent();
+    const bool bHangsOnThisHand = ReleasedRoot && ReleasedRoot->GetAttachParent() &&
+                                  ReleasedRoot->GetAttachParent() == MotionController->GetChildComponent(0);
+    if (bHangsOnThisHand && bInteractable)
+    {
+        ITP_InteractionInterface::Execute_Drop(Released);
+        RumbleController(0.2f);
+    }
+    else if (bInteractable && Released->IsA<AGX_StaticActor>())
+    {
+        // A fixed prop (a knob, a valve) never hangs on the hand but still hears that it was let go.
+        // A grabbable prop that a handler has put elsewhere stays where it was put.
+        ITP_InteractionInterface::Execute_Drop(Released);
+    }
+    AttachedActor = nullptr;
+}
+
+bool ATP_MotionController::GetIsGrabActor()
+{
+    return bWantsToGrip;
+}
+
+void ATP_MotionController::UpdateHandAnimation()
+{
+    if (AttachedActor || bWantsToGrip)
+    {
+        CurrentGripState = EGrip_Code::Grab;
+        CurrentHandGesture = GripHandGesture;
+        bIsHolding = true;
+    }
+    else if (GetActorNearHand())
+    {
+        CurrentGripState = EGrip_Code::CanGrab;
+        if (CurrentHandGesture.Num() == 0)
+        {
+            CurrentHandGesture = {0.0f, 1.0f};
+        }
+        CurrentHandGesture[0] = 1.0f;
+    }
+    else
+    {
+        CurrentGripState = EGrip_Code::Open;
+        CurrentHandGesture = {0.0f, 1.0f};
+        bIsHolding = false;
+    }
+
+    if (UTP_HandAnimInstance* Anim = Cast<UTP_HandAnimInstance>(HandMesh->GetAnimInstance()))
+    {
+        Anim->SetGripState(CurrentGripState, CurrentHandGesture);
+    }
+    HandMesh->SetCollisionEnabled(CurrentGripState == EGrip_Code::Grab ? ECollisionEnabled::QueryAndPhysics
+                                                                        : ECollisionEnabled::NoCollision);
+}
+
+void ATP_MotionController::RumbleController(float Intensity)
+{
+    APlayerController* Player = UGameplayStatics::GetPlayerController(this, 0);
+    if (!Player)
+    {
+        return;
+    }
+    if (UHeadMountedDisplayFunctionLibrary::IsHeadMountedDisplayEnabled())
+    {
+        Player->PlayHapticEffect(VRHapticEffect, Hand, Intensity, false);
+    }
+    else
+    {
+        Player->PlayDynamicForceFeedback(Intensity, 0.1f, true, true, true, true, EDynamicForceFeedbackAction::Start);
+    }
+}
+
+void ATP_MotionController::OnComponentBeginOverlap(UPrimitiveComponent*, AActor*, UPrimitiveComponent* OtherComp, int32, bool,
+                                                   const FHitResult&)
+{
+    if (OtherComp && OtherComp != GrabShpere && OtherComp->IsA<UStaticMeshComponent>() && OtherComp->IsSimulatingPhysics())
+    {
+        RumbleController(0.8f);
+    }
+}
+
+// --- Teleport aim -------------------------------------------------------------------------------
+
+void ATP_MotionController::ActivateTeleporter()
+{
+    bIsTeleporterActive = true;
+    TeleportCylinder->SetVisibility(true, true);
+    RoomScaleMesh->SetVisibility(bIsRoomScale);
+    if (MotionController)
+    {
+        InitialControllerRotation = MotionController->GetComponentRotation();
+    }
+}
+
+void ATP_MotionController::DisableTeleporter()
+{
+    if (!bIsTeleporterActive)
+    {
+        return;
+    }
+    bIsTeleporterActive = false;
+    TeleportCylinder->SetVisibility(false, true);
+    ArcEndPoint->SetVisibility(false);
+    RoomScaleMesh->SetVisibility(false);
+}
+
+void ATP_MotionController::ClearArc()
+{
+    for (USplineMeshComponent* Segment : SplineMeshes)
+    {
+        if (Segment)
+        {
+            Segment->DestroyComponent(false);
+        }
+    }
+    SplineMeshes.Empty();
+    ArcSpline->ClearSplinePoints(true);
+}
+
+bool ATP_MotionController::TraceTeleportDestination(TArray<FVector>& TracePoints, FVector& NavMeshLocation, FVector& TraceLocation)
+{
+    // The world offers no path prediction yet: no destination.
+    (void)TracePoints;
+    (void)NavMeshLocation;
+    (void)TraceLocation;
+    return false;
+}
+
+bool ATP_MotionController::FindFloorBelow(const FVector& From, FVector& OutFloor) const
+{
+    (void)From;
+    (void)OutFloor;
+    return false;
+}
+
+void ATP_MotionController::UpdateArcSpline(bool FoundValidLocation, TArray<FVector> SplinePoints)
+{
+    if (!FoundValidLocation)
+    {
+        // A short straight stub in the aim direction.
+        const FVector Start = ArcDirection->GetComponentLocation();
+        SplinePoints = {Start, Start + ArcDirection->GetForwardVector() * 20.0f};
+    }
+    for (const FVector& Point : SplinePoints)
+    {
+        ArcSpline->AddSplinePoint(Point, ESplineCoordinateSpace::Local, true);
+    }
+    if (ArcSpline->GetNumberOfSplinePoints() > 0)
+    {
+        ArcSpline->SetSplinePointType(ArcSpline->GetNumberOfSplinePoints() - 1, ESplinePointType::CurveClamped, true);
+    }
+
+    for (int32 I = 0; I + 1 < ArcSpline->GetNumberOfSplinePoints() && I + 1 < SplinePoints.Num(); ++I)
+    {
+        USplineMeshComponent* Segment =
+            NewObject<USplineMeshComponent>(this, USplineMeshComponent::StaticClass(), FName(FString::Printf(TEXT("MySpline %d"), I)));
+        Segment->SetMobility(EComponentMobility::Movable);
+        Segment->SetStaticMesh(BeamMesh);
+        Segment->SetMaterial(0, BeamMaterial);
+        Segment->SetRelativeLocation(FVector::ZeroVector);
+        Segment->SetRelativeRotation(FRotator::ZeroRotator);
+        Segment->SetRelativeScale3D(FVector(1.0f));
+        Segment->SetForwardAxis(ESplineMeshAxis::X, true);
+        Segment->SetStartScale(FVector2D(4.0f, 4.0f), true);
+        Segment->SetEndScale(FVector2D(4.0f, 4.0f), true);
+        Segment->SetBoundaryMax(1.0f, true);
+        // No attach parent: its space is the world's.
+        Segment->RegisterComponent();
+        SplineMeshes.Add(Segment);
+        Segment->SetStartAndEnd(SplinePoints[I], ArcSpline->GetTangentAtSplinePoint(I, ESplineCoordinateSpace::Local),
+                                SplinePoints[I + 1], ArcSpline->GetTangentAtSplinePoint(I + 1, ESplineCoordinateSpace::Local), true);
+    }
+}
+
+void ATP_MotionController::UpdateArcEndPoint(bool ValidLocationFound, FVector NewLocation)
+{
+    ArcEndPoint->SetVisibility(ValidLocationFound && bIsTeleporterActive);
+    ArcEndPoint->SetWorldLocation(NewLocation, false, nullptr, ETeleportType::TeleportPhysics);
+    FRotator HeadRotation;
+    FVector HeadPosition;
+    UHeadMountedDisplayFunctionLibrary::GetOrientationAndPosition(HeadRotation, HeadPosition);
+    Arrow->SetWorldRotation(UKismetMathLibrary::ComposeRotators(TeleportRotation, FRotator(0.0f, HeadRotation.Yaw, 0.0f)));
+    RoomScaleMesh->SetWorldRotation(TeleportRotation);
+}
+
+void ATP_MotionController::GetTeleportDestination(FVector& MyLocation, FRotator& MyRotation)
+{
+    FRotator HeadRotation;
+    FVector HeadPosition;
+    UHeadMountedDisplayFunctionLibrary::GetOrientationAndPosition(HeadRotation, HeadPosition);
+    MyLocation = TeleportCylinder->GetComponentLocation() - TeleportRotation.RotateVector(FVector(HeadPosition.X, HeadPosition.Y, 0.0f));
+    MyRotation = TeleportRotation;
+}
+
+void ATP_MotionController::SetupRoomScaleOutline()
+{
+    const TArray<FVector> Bounds = SteamVRChaperone->GetBounds();
+    FVector Center;
+    FQuat Rotation;
+    float SideX = 0.0f;
+    float SideY = 0.0f;
+    FMinimumAreaRectangle::Calculate(Bounds, FVector(0.0f, 0.0f, 1.0f), Center, Rotation, SideX, SideY, false);
+    // No reported play area counts as the 100 x 100 default.
+    if (Bounds.Num() > 0 && (FMath::Abs(SideX - 100.0f) > 0.01f || FMath::Abs(SideY - 100.0f) > 0.01f))
+    {
+        bIsRoomScale = true;
+        RoomScaleMesh->SetWorldScale3D(FVector(SideX, SideY, 70.0f));
+        RoomScaleMesh->SetRelativeRotation(Rotation);
+    }
+    else
+    {
+        bIsRoomScale = false;
+    }
+}
+
+void ATP_MotionController::UpdateRoomScaleOutline()
+{
+    if (!RoomScaleMesh->IsVisible())
+    {
+        return;
+    }
+    FRotator HeadRotation;
+    FVector HeadPosition;
+    UHeadMountedDisplayFunctionLibrary::GetOrientationAndPosition(HeadRotation, HeadPosition);
+    const FVector Offset = FRotator(0.0f, HeadRotation.Yaw, 0.0f).UnrotateVector(FVector(HeadPosition.X, HeadPosition.Y, 0.0f));
+    RoomScaleMesh->SetRelativeLocation(Offset);
+}

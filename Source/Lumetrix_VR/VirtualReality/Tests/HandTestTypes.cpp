@@ -1,0 +1,165 @@
+#include "VirtualReality/Tests/HandTestTypes.h"
+
+#include "Physics/SphereComponent.h"
+#include "Physics/StaticMeshComponent.h"
+#include "XR/MotionControllerComponent.h"
+
+IMPLEMENT_CLASS(AHandTestProp, "/Script/HandTests")
+void AHandTestProp::RegisterReflection(TClassBuilder<AHandTestProp>& C)
+{
+    C.Interface<ITP_InteractionInterface>();
+    C.Property("Body", &ThisClass::Body);
+}
+
+AHandTestProp::AHandTestProp()
+{
+    Body = CreateDefaultSubobject<UBoxComponent>(TEXT("Body"));
+    Body->InitBoxExtent(FVector(1.0f));
+    SetRootComponent(Body);
+}
+
+void AHandTestProp::Pickup_Implementation(USceneComponent* AttachTo)
+{
+    ++Pickups;
+    HeldBy = AttachTo;
+    GetRootComponent()->AttachToComponent(AttachTo->GetChildComponent(0), FAttachmentTransformRules::KeepWorldTransform);
+    if (ATP_MotionController* Hand = Cast<ATP_MotionController>(AttachTo->GetOwner()))
+    {
+        Hand->bIsHolding = true;
+    }
+}
+
+void AHandTestProp::Drop_Implementation()
+{
+    ++Drops;
+    ATP_MotionController* Hand = HeldBy ? Cast<ATP_MotionController>(HeldBy->GetOwner()) : nullptr;
+    GetRootComponent()->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+    HeldBy = nullptr;
+    if (Hand)
+    {
+        Hand->GripHandGesture = {2.0f, 1.0f};
+        Hand->bIsHolding = false;
+    }
+}
+
+IMPLEMENT_CLASS(AHandTestPlainActor, "/Script/HandTests")
+void AHandTestPlainActor::RegisterReflection(TClassBuilder<AHandTestPlainActor>& C)
+{
+    C.Property("Body", &ThisClass::Body);
+}
+
+AHandTestPlainActor::AHandTestPlainActor()
+{
+    Body = CreateDefaultSubobject<UBoxComponent>(TEXT("Body"));
+    Body->InitBoxExtent(FVector(1.0f));
+    SetRootComponent(Body);
+}
+
+IMPLEMENT_CLASS(AHandTestKnob, "/Script/HandTests")
+void AHandTestKnob::RegisterReflection(TClassBuilder<AHandTestKnob>& C)
+{
+    C.Interface<ITP_InteractionInterface>();
+}
+
+AHandTestKnob::AHandTestKnob()
+{
+    Cast<UBoxComponent>(GetComponentByIndex(1))->InitBoxExtent(FVector(2.0f));
+}
+
+IMPLEMENT_CLASS(AHandTestHolder, "/Script/HandTests")
+void AHandTestHolder::RegisterReflection(TClassBuilder<AHandTestHolder>& C)
+{
+    C.Property("Slot", &ThisClass::Slot);
+    C.Function("OnSlotOverlapBegin", &ThisClass::OnSlotOverlapBegin,
+               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
+}
+
+AHandTestHolder::AHandTestHolder()
+{
+    Slot = CreateDefaultSubobject<UBoxComponent>(TEXT("Slot"));
+    Slot->InitBoxExtent(FVector(3.0f));
+    SetRootComponent(Slot);
+    Slot->OnComponentBeginOverlap.AddDynamic(this, &AHandTestHolder::OnSlotOverlapBegin);
+}
+
+void AHandTestHolder::OnSlotOverlapBegin(UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool, const FHitResult&)
+{
+    if (AHandTestProp* Prop = Cast<AHandTestProp>(OtherActor))
+    {
+        Prop->GetRootComponent()->AttachToComponent(Slot, FAttachmentTransformRules::SnapToTargetNotIncludingScale);
+    }
+}
+
+IMPLEMENT_CLASS(AHandTestPhysicsThing, "/Script/HandTests")
+void AHandTestPhysicsThing::RegisterReflection(TClassBuilder<AHandTestPhysicsThing>& C)
+{
+    C.Property("Root", &ThisClass::Root);
+    C.Property("Mesh", &ThisClass::Mesh);
+    C.Property("Box", &ThisClass::Box);
+}
+
+AHandTestPhysicsThing::AHandTestPhysicsThing()
+{
+    Root = CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+    SetRootComponent(Root);
+    Mesh = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Mesh"));
+    Mesh->SetupAttachment(Root);
+    Mesh->SetRelativeScale3D(FVector(0.1f));
+    Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+    Box->SetupAttachment(Root);
+    Box->InitBoxExtent(FVector(5.0f));
+}
+
+FVector AHandTestPhysicsThing::GetTouchPoint() const { return GetActorLocation(); }
+
+void FHandTest::SetUp()
+{
+    FXRSystem::Get().Reset();
+    World = UWorld::CreateWorld();
+    Player = World->SpawnActor<APlayerController>();
+    ASSERT_NE(Player, nullptr);
+}
+
+void FHandTest::TearDown()
+{
+    World->DestroyWorld();
+    World = nullptr;
+    Player = nullptr;
+    FXRSystem::Get().Reset();
+}
+
+ATP_MotionController* FHandTest::SpawnHand(EControllerHand Side, const FVector& Location)
+{
+    ATP_MotionController* Hand = World->SpawnActorDeferred<ATP_MotionController>(ATP_MotionController::StaticClass(), FTransform(Location));
+    Hand->Hand = Side;
+    Hand->FinishSpawning(FTransform(Location));
+    return Hand;
+}
+
+void FHandTest::Frames(int32 Count)
+{
+    for (int32 I = 0; I < Count; ++I)
+    {
+        World->Tick(World->FixedDeltaSeconds);
+    }
+}
+
+void FHandTest::DestroyPlayer()
+{
+    Player->Destroy();
+    Player = nullptr;
+    Frames(1);
+}
+
+FVector FHandTest::SphereCentre(const ATP_MotionController* Hand) { return Hand->GrabShpere->GetComponentLocation(); }
+
+std::vector<float> FHandTest::TakeRumbles()
+{
+    std::vector<float> Out;
+    for (const FHapticRecord& Record : FXRSystem::Get().GetHaptics())
+    {
+        Out.push_back(Record.Intensity);
+    }
+    FXRSystem::Get().ClearHaptics();
+    return Out;
+}
