@@ -2,6 +2,8 @@
 
 #include "Runner/ValueText.h"
 #include "Assets/AssetRegistry.h"
+#include "Scene/ActorComponent.h"
+#include "World/Actor.h"
 
 #include <map>
 
@@ -148,6 +150,21 @@ struct FChecker
         Out.Property = Property;
         const FPropertyType* Type = Property->GetType();
         const std::string TypeName = Type->GetName().ToStdString();
+        if (Type->Kind == EPropertyKind::Object && !Type->GetObjectClass()->IsChildOf(AActor::StaticClass()))
+        {
+            // Meshes, materials, sounds: named by content path.
+            if (V.Value.is_null())
+                return true;
+            if (!V.Value.is_string())
+                return Error(V.Line, V.Path, "wrong value type for '" + V.Name + "' (" + TypeName +
+                                                 "): expected a content path or null, got " + JsonKindName(V.Value));
+            FString Why;
+            Out.Asset = FAssetRegistry::LoadAsset(FString(V.Value.get<std::string>().c_str()), Type->GetObjectClass(), &Why);
+            if (!Out.Asset)
+                return Error(V.Line, V.Path, "no " + Type->GetObjectClass()->GetName().ToStdString() + " at '" +
+                                                 V.Value.get<std::string>() + "' for '" + V.Name + "': " + Why.ToStdString());
+            return true;
+        }
         if (Type->Kind == EPropertyKind::Object)
         {
             if (V.Value.is_null())
@@ -299,7 +316,7 @@ void ApplyValues(UObject* Object, const std::vector<FResolvedValue>& Values, con
     {
         void* Slot = V.Property->ContainerPtrToValuePtr(static_cast<void*>(Object));
         if (V.Property->GetType()->Kind == EPropertyKind::Object)
-            V.Property->GetType()->SetObject(Slot, V.ActorRef >= 0 ? Spawned[size_t(V.ActorRef)] : nullptr);
+            V.Property->GetType()->SetObject(Slot, V.Asset ? V.Asset : V.ActorRef >= 0 ? Spawned[size_t(V.ActorRef)] : nullptr);
         else
             ImportValueText(V.Property->GetType(), V.Text, Slot); // checked before anything was spawned
     }
@@ -354,6 +371,14 @@ bool FLevelLoader::Spawn(UWorld* World, const FResolvedLevel& Level, std::vector
         {
             UObject* Component = FindComponent(Actor, C.Desc->Name);
             ApplyValues(Component, C.Values, Spawned);
+            // Registered at spawn with the class's values; registering again builds its
+            // collision and state from the level's (a mesh set here must also block).
+            UActorComponent* Registered = Cast<UActorComponent>(Component);
+            if (Registered && Registered->IsRegistered() && !C.Values.empty())
+            {
+                Registered->UnregisterComponent();
+                Registered->RegisterComponent();
+            }
             if (USceneComponent* Scene = Cast<USceneComponent>(Component))
             {
                 if (C.Desc->Location)

@@ -21,6 +21,7 @@ struct FResolvedValue
     FProperty* Property = nullptr;
     std::string Text;       // value in text form (ValueText), for plain values
     int ActorRef = -1;      // object properties: index of the placed actor named, -1 for None
+    UObject* Asset = nullptr; // object properties of asset classes: the loaded asset
 };
 
 struct FResolvedComponent

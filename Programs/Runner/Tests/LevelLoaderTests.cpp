@@ -1,7 +1,13 @@
 #include "Runner/LevelLoader.h"
 
+#include "Assets/StaticMesh.h"
+#include "Navigation/NavigationSystem.h"
+#include "Physics/BoxComponent.h"
+#include "Physics/CollisionProfile.h"
+#include "Physics/StaticMeshComponent.h"
 #include "Scene/SceneComponent.h"
 #include "World/LevelScriptActor.h"
+#include "World/StaticMeshActor.h"
 #include "World/World.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +59,32 @@ void ARunnerTestProp::RegisterReflection(TClassBuilder<ARunnerTestProp>& C)
     C.Property("Body", &ThisClass::Body, CPF_VisibleAnywhere);
     C.Property("Handle", &ThisClass::Handle, CPF_VisibleAnywhere);
     C.Property("Settings", &ThisClass::Settings, CPF_VisibleAnywhere);
+}
+
+// A crate that starts falling when play begins.
+class ARunnerTestCrate : public AActor
+{
+    GENERATED_BODY(ARunnerTestCrate, AActor)
+public:
+    ARunnerTestCrate()
+    {
+        Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+        SetRootComponent(Box);
+        Box->SetBoxExtent(FVector(10.0f));
+        Box->SetCollisionProfileName(UCollisionProfile::PhysicsActor_ProfileName);
+    }
+    void BeginPlay() override
+    {
+        Super::BeginPlay();
+        Box->SetSimulatePhysics(true);
+    }
+    UPROPERTY() UBoxComponent* Box = nullptr;
+};
+
+IMPLEMENT_CLASS(ARunnerTestCrate, "/Script/PelmoraRunnerTests")
+void ARunnerTestCrate::RegisterReflection(TClassBuilder<ARunnerTestCrate>& C)
+{
+    C.Property("Box", &ThisClass::Box, CPF_VisibleAnywhere);
 }
 
 namespace
@@ -141,6 +173,12 @@ TEST_F(FLevelLoaderTest, EveryFaultIsFoundBeforeAnythingSpawns)
         {R"({"name": "A", "class": "RunnerTestProp", "components": {"Lid": {}}})", "/actors/0/components/Lid: unknown component 'Lid' of RunnerTestProp (its components: Body, Handle, Settings)"},
         {R"({"name": "A", "class": "RunnerTestProp", "components": {"Settings": {"visible": true}}})", "component 'Settings' is a Object, which has no transform or visibility"},
         {R"({"name": "A", "class": "RunnerTestProp", "components": {"Body": {"properties": {"Nope": 1}}}})", "unknown property 'Nope' of SceneComponent"},
+        {R"({"name": "A", "class": "StaticMeshActor", "components": {"StaticMeshComponent0": {"properties": {"StaticMesh": "/Engine/BasicShapes/Nope.Nope"}}}})",
+         "/actors/0/components/StaticMeshComponent0/properties/StaticMesh: no StaticMesh at '/Engine/BasicShapes/Nope.Nope' for 'StaticMesh'"},
+        {R"({"name": "A", "class": "StaticMeshActor", "components": {"StaticMeshComponent0": {"properties": {"StaticMesh": "/Game/Test_Geometry/Test_Textures/Sounds/v0.v0"}}}})",
+         "no StaticMesh at '/Game/Test_Geometry/Test_Textures/Sounds/v0.v0'"},
+        {R"({"name": "A", "class": "StaticMeshActor", "components": {"StaticMeshComponent0": {"properties": {"StaticMesh": 3}}}})",
+         "expected a content path or null, got an integer"},
     };
     for (const FCase& C : Cases)
     {
@@ -166,4 +204,40 @@ TEST_F(FLevelLoaderTest, EveryFaultIsFoundBeforeAnythingSpawns)
     EXPECT_EQ(Many[0].Line, 2);
     EXPECT_EQ(Many[1].Line, 4);
     EXPECT_TRUE(World->GetActors().Num() == 0);
+}
+
+TEST_F(FLevelLoaderTest, MeshesNamedByTheLevelAreTheGeometryPlayIsBuiltOn)
+{
+    // An 8 m floor of the basic cube with the navigation bounds around its middle.
+    const char* Text = R"({
+      "actors": [
+        { "name": "Floor", "class": "StaticMeshActor", "location": [0, 0, -5], "scale": [8, 8, 0.1],
+          "components": { "StaticMeshComponent0": { "properties": { "StaticMesh": "/Engine/BasicShapes/Cube.Cube" } } } },
+        { "name": "Bounds", "class": "NavMeshBoundsVolume", "location": [0, 0, 50], "scale": [3, 3, 2] },
+        { "name": "Crate", "class": "RunnerTestCrate", "location": [0, 0, 100] }
+      ]
+    })";
+    FLevelDesc Desc;
+    FResolvedLevel Resolved;
+    std::vector<FLevelError> Errors;
+    ASSERT_TRUE(FLevelFileReader::Read(Text, "t.level.json", Desc, Errors));
+    ASSERT_TRUE(FLevelLoader::Check(Desc, Resolved, Errors)) << Errors[0].Text();
+    std::vector<AActor*> Spawned;
+    ASSERT_TRUE(FLevelLoader::Spawn(World, Resolved, Spawned, Errors));
+    auto* Floor = Cast<AStaticMeshActor>(Spawned[0]);
+    ASSERT_NE(Floor, nullptr);
+    ASSERT_NE(Floor->GetStaticMeshComponent()->GetStaticMesh(), nullptr);
+    EXPECT_EQ(Floor->GetStaticMeshComponent()->GetStaticMesh()->GetName(), "Cube");
+
+    World->BeginPlay();
+    World->Tick(World->FixedDeltaSeconds);
+    UNavigationSystemV1* Nav = UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(World);
+    ASSERT_NE(Nav, nullptr);
+    FNavLocation Out;
+    ASSERT_TRUE(Nav->ProjectPointToNavigation(FVector(100, -100, 20), Out, FVector(50, 50, 50)));
+    EXPECT_NEAR(Out.Location.Z, 0.0f, 10.0f);
+    // The floor's body is the mesh's: the crate comes to rest on it.
+    for (int I = 0; I < 180; ++I)
+        World->Tick(World->FixedDeltaSeconds);
+    EXPECT_NEAR(Spawned[2]->GetActorLocation().Z, 10.0f, 1.0f);
 }
