@@ -113,7 +113,7 @@ public:
             if (Exit != SessionRanToEnd)
                 break;
         }
-        Observer->Flush(Frames, Time());
+        Observer->Flush();
         WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
         EmitSummary();
         return Exit;
@@ -372,7 +372,7 @@ private:
 
     int Fail(const FScriptCommand& C, const std::string& Message)
     {
-        Observer->Flush(Frames, Time());
+        Observer->Flush();
         Log.Emit("fail", Frames, Time(), {{"file", Script.File}, {"line", C.Line}, {"message", Message}, {"command", C.Source}});
         return SessionCheckFailed;
     }

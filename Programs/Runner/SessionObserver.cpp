@@ -50,12 +50,12 @@ std::vector<std::string> FSessionObserver::BoardLines() const
     return {};
 }
 
-void FSessionObserver::EmitStep(long long, double)
+void FSessionObserver::EmitStep(const std::vector<std::string>& Lines)
 {
     FSessionLog::FEvent Fields;
     Fields["from"] = PendingFrom ? nlohmann::ordered_json(*PendingFrom) : nlohmann::ordered_json();
     Fields["to"] = PendingTo;
-    if (std::vector<std::string> Lines = BoardLines(); !Lines.empty())
+    if (!Lines.empty())
         Fields["lines"] = Lines;
     Log.Emit("step", PendingFrame, PendingTime, Fields);
     bStepPending = false;
@@ -79,13 +79,15 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
 {
     // The board shows a new step's lines in the frame it sees it, which may be the
     // frame after the change; the step is printed once the board has had that frame.
-    if (bStepPending && Frame > PendingFrame)
-        EmitStep(Frame, Time);
+    // A step left again in that frame is printed with what the board showed at its
+    // change, not with its successor's lines.
     const int Step = Read<int32>(World.GetLevelScriptActor(), "Status", 0);
-    if (!LastStep || Step != *LastStep)
+    const bool bChanged = !LastStep || Step != *LastStep;
+    if (bStepPending && (bChanged || Frame > PendingFrame))
+        EmitStep(bChanged ? PendingLines : BoardLines());
+    if (bChanged)
     {
-        if (bStepPending)
-            EmitStep(Frame, Time);
+        PendingLines = BoardLines();
         bStepPending = true;
         PendingFrom = LastStep;
         PendingTo = Step;
@@ -123,9 +125,9 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
     }
 }
 
-void FSessionObserver::Flush(long long Frame, double Time)
+void FSessionObserver::Flush()
 {
     if (bStepPending)
-        EmitStep(Frame, Time);
+        EmitStep(BoardLines());
 }
 }

@@ -22,13 +22,13 @@ public:
 
     void AfterFrame(long long Frame, double Time);
     // Prints what is still pending (a step change whose lines the board has not had a frame to show).
-    void Flush(long long Frame, double Time);
+    void Flush();
 
     // The board's three lines as they stand; none without a board.
     std::vector<std::string> BoardLines() const;
 
 private:
-    void EmitStep(long long Frame, double Time);
+    void EmitStep(const std::vector<std::string>& Lines);
     void WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time);
 
     FSessionLog& Log;
@@ -41,6 +41,7 @@ private:
     int PendingTo = 0;
     long long PendingFrame = 0;
     double PendingTime = 0;
+    std::vector<std::string> PendingLines;
 
     std::string LeftHeld, RightHeld;
     std::optional<FVector> PawnLocation;
