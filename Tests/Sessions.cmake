@@ -12,6 +12,8 @@ endfunction()
 # The walkthrough in the lab, as the README's main command runs it.
 pelmora_session(Walkthrough 0 "summary: step 0,"
                 run --quiet)
+pelmora_session(WalkthroughBoard 0 "step 40 at the start\n +\\| Testline1.*step 40 -> 0\n +\\| Welcome to our Pelmora Training Module!"
+                run)
 pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":0"
                 run --quiet --json)
 
