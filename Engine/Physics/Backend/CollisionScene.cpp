@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 namespace Phys
 {
@@ -38,6 +39,125 @@ Vec3 Apply(const Pose& P, const Vec3& V)
 {
     const Vec3 R = Rotate(P.Q, V);
     return {R.X + P.P.X, R.Y + P.P.Y, R.Z + P.P.Z};
+}
+
+// Where a segment first enters a primitive from outside: the fraction of
+// the segment and the outward normal, in the primitive's frame.
+struct SurfaceHit
+{
+    double Fraction = 0.0;
+    Vec3 Normal;
+};
+
+std::optional<double> EnterSphere(const double O[3], const double D[3], const double C[3], double R)
+{
+    const double Oc[3] = {O[0] - C[0], O[1] - C[1], O[2] - C[2]};
+    const double A = D[0] * D[0] + D[1] * D[1] + D[2] * D[2];
+    const double B = Oc[0] * D[0] + Oc[1] * D[1] + Oc[2] * D[2];
+    const double Cc = Oc[0] * Oc[0] + Oc[1] * Oc[1] + Oc[2] * Oc[2] - R * R;
+    const double Disc = B * B - A * Cc;
+    if (A <= 0.0 || Cc < 0.0 || Disc < 0.0)
+    {
+        return std::nullopt;
+    }
+    const double T = (-B - std::sqrt(Disc)) / A;
+    if (T < 0.0 || T > 1.0)
+    {
+        return std::nullopt;
+    }
+    return T;
+}
+
+std::optional<SurfaceHit> RayPrimitive(const Primitive& P, const Vec3& From, const Vec3& Delta)
+{
+    const double O[3] = {From.X, From.Y, From.Z};
+    const double D[3] = {Delta.X, Delta.Y, Delta.Z};
+    const auto PointAt = [&](double T) { return Vec3{float(O[0] + D[0] * T), float(O[1] + D[1] * T), float(O[2] + D[2] * T)}; };
+    switch (P.Kind)
+    {
+    case EPrimitive::Box:
+    {
+        // Slabs: the entry is the last of the three entering planes.
+        const double H[3] = {P.HalfExtent.X, P.HalfExtent.Y, P.HalfExtent.Z};
+        double Enter = -1.0, Exit = 2.0;
+        int Axis = -1;
+        for (int K = 0; K < 3; ++K)
+        {
+            if (D[K] == 0.0)
+            {
+                if (std::abs(O[K]) > H[K])
+                {
+                    return std::nullopt;
+                }
+                continue;
+            }
+            double T0 = (-H[K] - O[K]) / D[K];
+            double T1 = (H[K] - O[K]) / D[K];
+            if (T0 > T1)
+            {
+                std::swap(T0, T1);
+            }
+            if (T0 > Enter)
+            {
+                Enter = T0;
+                Axis = K;
+            }
+            Exit = std::min(Exit, T1);
+        }
+        if (Axis < 0 || Enter > Exit || Enter < 0.0 || Enter > 1.0)
+        {
+            return std::nullopt;
+        }
+        Vec3 Normal;
+        (&Normal.X)[Axis] = D[Axis] > 0.0 ? -1.f : 1.f;
+        return SurfaceHit{Enter, Normal};
+    }
+    case EPrimitive::Sphere:
+    {
+        const double C[3] = {0.0, 0.0, 0.0};
+        const std::optional<double> T = EnterSphere(O, D, C, P.Radius);
+        if (!T)
+        {
+            return std::nullopt;
+        }
+        const Vec3 At = PointAt(*T);
+        const float R = P.Radius;
+        return SurfaceHit{*T, {At.X / R, At.Y / R, At.Z / R}};
+    }
+    case EPrimitive::Capsule:
+    {
+        // A capsule is a cylinder's side and two end spheres; the first entry
+        // into any of them is the entry into the whole.
+        const double R = P.Radius;
+        const double Half = double(P.HalfHeight) - R;
+        std::optional<SurfaceHit> Best;
+        const double A = D[0] * D[0] + D[1] * D[1];
+        const double C = O[0] * O[0] + O[1] * O[1] - R * R;
+        const double B = O[0] * D[0] + O[1] * D[1];
+        if (A > 0.0 && C >= 0.0 && B * B - A * C >= 0.0)
+        {
+            const double T = (-B - std::sqrt(B * B - A * C)) / A;
+            const double Z = O[2] + D[2] * T;
+            if (T >= 0.0 && T <= 1.0 && Z >= -Half && Z <= Half)
+            {
+                const Vec3 At = PointAt(T);
+                Best = SurfaceHit{T, {float(At.X / R), float(At.Y / R), 0.f}};
+            }
+        }
+        for (const double Cz : {-Half, Half})
+        {
+            const double Centre[3] = {0.0, 0.0, Cz};
+            const std::optional<double> T = EnterSphere(O, D, Centre, R);
+            if (T && (!Best || *T < Best->Fraction))
+            {
+                const Vec3 At = PointAt(*T);
+                Best = SurfaceHit{*T, {float(At.X / R), float(At.Y / R), float((At.Z - Cz) / R)}};
+            }
+        }
+        return Best;
+    }
+    }
+    return std::nullopt;
 }
 
 struct AnyContact : btCollisionWorld::ContactResultCallback
@@ -230,10 +350,7 @@ void CollisionScene::RayCast(const Vec3& From, const Vec3& To, std::vector<RayHi
     const btDbvtVolume Segment = btDbvtVolume::FromMM(
         btVector3(std::min(A.x(), B.x()), std::min(A.y(), B.y()), std::min(A.z(), B.z())),
         btVector3(std::max(A.x(), B.x()), std::max(A.y(), B.y()), std::max(A.z(), B.z())));
-    const btTransform RayFrom(btQuaternion::getIdentity(), A);
-    const btTransform RayTo(btQuaternion::getIdentity(), B);
     const size_t First = Out.size();
-    // Bullet reports nothing for a ray that starts inside a shape.
     const Vec3 Delta{To.X - From.X, To.Y - From.Y, To.Z - From.Z};
     const float Length = std::sqrt(Delta.X * Delta.X + Delta.Y * Delta.Y + Delta.Z * Delta.Z);
     const Vec3 Dir = Length > 0.f ? Vec3{Delta.X / Length, Delta.Y / Length, Delta.Z / Length} : Vec3{};
@@ -245,14 +362,30 @@ void CollisionScene::RayCast(const Vec3& From, const Vec3& To, std::vector<RayHi
             Out.push_back({Id, 0.f, From, {-Dir.X, -Dir.Y, -Dir.Z}, true});
             return;
         }
-        Object& O = I->Get(Id);
-        btCollisionWorld::ClosestRayResultCallback Closest(A, B);
-        btCollisionWorld::rayTestSingle(RayFrom, RayTo, &O.Body, O.Body.getCollisionShape(), O.Body.getWorldTransform(), Closest);
-        if (Closest.hasHit())
+        if (Length <= 0.f)
         {
-            const btVector3 Normal = Closest.m_hitNormalWorld.normalized();
-            Out.push_back({Id, float(Closest.m_closestHitFraction), Bt::FromBt(Closest.m_hitPointWorld),
-                {float(Normal.x()), float(Normal.y()), float(Normal.z())}});
+            return;
+        }
+        // Exact surfaces: Bullet's convex casts miss rays that start within
+        // about a centimetre of a shape.
+        const Object& O = I->Get(Id);
+        std::optional<SurfaceHit> Nearest;
+        for (const Primitive& P : O.Source.Primitives)
+        {
+            const Pose Placed = Compose(O.Placed, P.Local);
+            const Pose ToLocal = Inverse(Placed);
+            const Vec3 LocalFrom = Apply(ToLocal, From);
+            const Vec3 LocalDelta = Rotate(ToLocal.Q, Delta);
+            const std::optional<SurfaceHit> Hit = RayPrimitive(P, LocalFrom, LocalDelta);
+            if (Hit && (!Nearest || Hit->Fraction < Nearest->Fraction))
+            {
+                Nearest = SurfaceHit{Hit->Fraction, Rotate(Placed.Q, Hit->Normal)};
+            }
+        }
+        if (Nearest)
+        {
+            const float T = float(Nearest->Fraction);
+            Out.push_back({Id, T, {From.X + Delta.X * T, From.Y + Delta.Y * T, From.Z + Delta.Z * T}, Nearest->Normal});
         }
     });
     std::sort(Out.begin() + std::ptrdiff_t(First), Out.end(), [](const RayHit& L, const RayHit& R) {

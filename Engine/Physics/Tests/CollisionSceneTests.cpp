@@ -198,3 +198,57 @@ TEST(CollisionScene, RayStartingInsideAShapeHitsItAtItsStart)
     Scene.RayCast({0, 0, 5}, {0, 0, 5}, Hits);
     EXPECT_TRUE(Hits.empty());
 }
+
+TEST(CollisionScene, RayCastMeetsExactSurfacesAlsoJustAheadOfItsStart)
+{
+    CollisionScene Scene;
+    const ObjectId Floor = Scene.Add(Box(500, 500, 10), At(0, 0, -10), 1);      // top at Z 0
+    const ObjectId Ball = Scene.Add(Sphere(20), At(1000, 0, 0), 2);
+    const ObjectId Pill = Scene.Add(Capsule(10, 40), At(2000, 0, 0), 3);        // side X +-10, caps to Z +-40
+    const ObjectId Turned = Scene.Add(Box(10, 50, 10), YawedAt(3000, 0, 0, 90), 4); // reaches X +-50
+    // Two parts: a box and, in the owner's frame 100 up, a sphere.
+    const ObjectId Compound = Scene.Add({{Primitive::MakeBox({10, 10, 10}), Primitive::MakeSphere(10, At(0, 0, 100))}},
+        At(4000, 0, 0), 5);
+
+    struct FCase
+    {
+        const char* Name;
+        Vec3 From, To;
+        ObjectId Expected;
+        Vec3 Point, Normal;
+    };
+    const float Slant = 0.775f / 23.275f; // fraction where the slanted ray meets the floor
+    const FCase Cases[] = {
+        {"straight down from 2 mm", {0, 0, 0.2f}, {0, 0, -50}, Floor, {0, 0, 0}, {0, 0, 1}},
+        {"slanted from 7.75 mm", {225, 0, 0.775f}, {250, 0, -22.5f}, Floor, {225 + 25 * Slant, 0, 0}, {0, 0, 1}},
+        {"the ball from 1 mm", {1000, 0, 20.1f}, {1000, 0, -100}, Ball, {1000, 0, 20}, {0, 0, 1}},
+        {"the ball off centre", {1012, 0, 100}, {1012, 0, -100}, Ball, {1012, 0, 16}, {0.6f, 0, 0.8f}},
+        {"the capsule's side", {1950, 0, 20}, {2050, 0, 20}, Pill, {1990, 0, 20}, {-1, 0, 0}},
+        {"the capsule's top cap from 5 mm", {2000, 0, 40.5f}, {2000, 0, 0}, Pill, {2000, 0, 40}, {0, 0, 1}},
+        {"the capsule's cap, aside", {2006, 0, 100}, {2006, 0, 0}, Pill, {2006, 0, 38}, {0.6f, 0, 0.8f}},
+        {"the turned box along its length", {3100, 0, 0}, {3000, 0, 0}, Turned, {3050, 0, 0}, {1, 0, 0}},
+        {"the compound's upper part", {4000, 0, 200}, {4000, 0, 0}, Compound, {4000, 0, 110}, {0, 0, 1}},
+        {"the compound's lower part from below", {4000, 0, -50}, {4000, 0, 50}, Compound, {4000, 0, -10}, {0, 0, -1}},
+        {"past the compound's gap", {3950, 0, 50}, {4050, 0, 50}, InvalidObject, {}, {}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::vector<RayHit> Hits;
+        Scene.RayCast(Case.From, Case.To, Hits);
+        if (Case.Expected == InvalidObject)
+        {
+            EXPECT_TRUE(Hits.empty());
+            continue;
+        }
+        ASSERT_EQ(Hits.size(), 1u);
+        EXPECT_EQ(Hits[0].Object, Case.Expected);
+        EXPECT_FALSE(Hits[0].bStartInside);
+        EXPECT_NEAR(Hits[0].Point.X, Case.Point.X, 1e-3f);
+        EXPECT_NEAR(Hits[0].Point.Y, Case.Point.Y, 1e-3f);
+        EXPECT_NEAR(Hits[0].Point.Z, Case.Point.Z, 1e-3f);
+        EXPECT_NEAR(Hits[0].Normal.X, Case.Normal.X, 1e-4f);
+        EXPECT_NEAR(Hits[0].Normal.Y, Case.Normal.Y, 1e-4f);
+        EXPECT_NEAR(Hits[0].Normal.Z, Case.Normal.Z, 1e-4f);
+    }
+}
