@@ -1,0 +1,14 @@
+#include "VirtualReality/TP_VRGameModeBaseCPP.h"
+
+#include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
+
+IMPLEMENT_CLASS(ATP_VRGameModeBaseCPP, "/Script/Lumetrix_VR")
+
+void ATP_VRGameModeBaseCPP::RegisterReflection(TClassBuilder<ATP_VRGameModeBaseCPP>&)
+{
+}
+
+ATP_VRGameModeBaseCPP::ATP_VRGameModeBaseCPP()
+{
+    DefaultPawnClass = ATP_VirtualRealityPawn_Motion::StaticClass();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "World/GameModeBase.h"
+
+// The game mode: its only job is to make the motion-controller pawn the default pawn.
+class ATP_VRGameModeBaseCPP : public AGameModeBase
+{
+    GENERATED_BODY(ATP_VRGameModeBaseCPP, AGameModeBase)
+
+public:
+    ATP_VRGameModeBaseCPP();
+};

@@ -1,0 +1,322 @@
+#include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
+
+#include "VirtualReality/TP_MotionController.h"
+#include "Scene/SceneComponent.h"
+#include "World/World.h"
+#include "World/GameplayStatics.h"
+#include "XR/CameraComponent.h"
+#include "XR/InputComponent.h"
+#include "XR/MotionControllerComponent.h"
+#include "XR/HeadMountedDisplayFunctionLibrary.h"
+#include "XR/PlayerCameraManager.h"
+#include "Physics/StaticMeshComponent.h"
+
+IMPLEMENT_CLASS(ATP_VirtualRealityPawn_Motion, "/Script/Lumetrix_VR")
+
+void ATP_VirtualRealityPawn_Motion::RegisterReflection(TClassBuilder<ATP_VirtualRealityPawn_Motion>& C)
+{
+    constexpr auto Component = CPF_VisibleAnywhere | CPF_BlueprintReadOnly;
+    constexpr auto Result = CPF_EditDefaultsOnly | CPF_BlueprintReadWrite;
+    C.Property("RootScene", &ThisClass::RootScene, Component, EAccess::Private);
+    C.Property("CameraBase", &ThisClass::CameraBase, Component, EAccess::Private);
+    C.Property("VRCamera", &ThisClass::VRCamera, Component, EAccess::Private);
+    C.Property("Score", &ThisClass::Score, Result, EAccess::Public);
+    C.Property("Errors", &ThisClass::Errors, Result, EAccess::Public);
+    C.Property("isFinished", &ThisClass::isFinished, Result, EAccess::Public);
+    C.Property("LeftController", &ThisClass::LeftController, Component, EAccess::Private);
+    C.Property("RightController", &ThisClass::RightController, Component, EAccess::Private);
+    C.Property("FadeOutDuration", &ThisClass::FadeOutDuration, Component, EAccess::Private);
+    C.Property("FadeInDuration", &ThisClass::FadeInDuration, Component, EAccess::Private);
+    C.Property("bIsTeleporting", &ThisClass::bIsTeleporting, Component, EAccess::Private);
+    C.Property("TeleportFadeColor", &ThisClass::TeleportFadeColor, Component, EAccess::Private);
+    C.Property("ThumbDeadzone", &ThisClass::ThumbDeadzone, Component, EAccess::Private);
+    C.Property("bRightStickDown", &ThisClass::bRightStickDown, Component, EAccess::Private);
+    C.Property("bLeftStickDown", &ThisClass::bLeftStickDown, Component, EAccess::Private);
+    C.Property("DefaultPlayerHeight", &ThisClass::DefaultPlayerHeight, Component, EAccess::Private);
+    C.Property("bUseControllerRollToRotate", &ThisClass::bUseControllerRollToRotate, Component, EAccess::Private);
+
+    constexpr auto Plain = FUNC_Native | FUNC_Public | FUNC_Final;
+    C.Function("ExecuteTeleportation", &ThisClass::ExecuteTeleportation, {"MotionController"}, Plain);
+    C.Function("TeleportActor", &ThisClass::TeleportActor, {"MotionController"}, Plain);
+    C.Function("GetRotationFromInput", &ThisClass::GetRotationFromInput, {"UpAxis", "RightAxis", "MotionController"}, Plain);
+    C.Function("GetScore", &ThisClass::GetScore, {}, Plain);
+    C.Function("SetScore", &ThisClass::SetScore, {"i"}, Plain);
+    C.Function("GetErrors", &ThisClass::GetErrors, {}, Plain);
+    C.Function("SetErrors", &ThisClass::SetErrors, {"i"}, Plain);
+    C.Function("SetisFinished", &ThisClass::SetisFinished, {"i"}, Plain);
+}
+
+ATP_VirtualRealityPawn_Motion::ATP_VirtualRealityPawn_Motion()
+{
+    PrimaryActorTick.bCanEverTick = true;
+
+    RootScene = CreateDefaultSubobject<USceneComponent>(TEXT("DefaultSceneRoot"));
+    SetRootComponent(RootScene);
+
+    CameraBase = CreateDefaultSubobject<USceneComponent>(TEXT("VROrigin"));
+    CameraBase->SetupAttachment(RootScene);
+
+    VRCamera = CreateDefaultSubobject<UCameraComponent>(TEXT("Camera"));
+    VRCamera->SetupAttachment(CameraBase);
+}
+
+ATP_VirtualRealityPawn_Motion::~ATP_VirtualRealityPawn_Motion() = default;
+
+void ATP_VirtualRealityPawn_Motion::BeginPlay()
+{
+    Super::BeginPlay();
+
+    const FName Device = UHeadMountedDisplayFunctionLibrary::GetHMDDeviceName();
+    if (Device == FName(TEXT("SteamVR")) || Device == FName(TEXT("OculusHMD")))
+    {
+        UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Floor);
+    }
+    else
+    {
+        // Seated or unknown devices track from eye level: lift the origin to standing height.
+        UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Eye);
+        CameraBase->AddLocalOffset(FVector(0.0f, 0.0f, DefaultPlayerHeight));
+        bUseControllerRollToRotate = true;
+    }
+
+    LeftController = SpawnHand(EControllerHand::Left);
+    RightController = SpawnHand(EControllerHand::Right);
+}
+
+ATP_MotionController* ATP_VirtualRealityPawn_Motion::SpawnHand(EControllerHand Side)
+{
+    UWorld* World = GetWorld();
+    if (!World)
+    {
+        return nullptr;
+    }
+    ATP_MotionController* NewHand = World->SpawnActorDeferred<ATP_MotionController>(
+        ATP_MotionController::StaticClass(), FTransform::Identity, this, nullptr,
+        ESpawnActorCollisionHandlingMethod::AlwaysSpawn);
+    if (!NewHand)
+    {
+        return nullptr;
+    }
+    // The side must be known before construction finishes: the hand picks its tracking source there.
+    NewHand->Hand = Side;
+    UGameplayStatics::FinishSpawningActor(NewHand, FTransform::Identity);
+    NewHand->AttachToComponent(CameraBase, FAttachmentTransformRules(EAttachmentRule::SnapToTarget,
+        EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false));
+    return NewHand;
+}
+
+void ATP_VirtualRealityPawn_Motion::Tick(float DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+
+    auto Axis = [this](const TCHAR* Name) { return InputComponent ? InputComponent->GetAxisValue(FName(Name)) : 0.0f; };
+    const float LeftX = Axis(TEXT("MotionControllerThumbLeft_X"));
+    const float LeftY = Axis(TEXT("MotionControllerThumbLeft_Y"));
+    const float RightX = Axis(TEXT("MotionControllerThumbRight_X"));
+    const float RightY = Axis(TEXT("MotionControllerThumbRight_Y"));
+
+    if (LeftController && LeftController->IsTeleporterActive())
+    {
+        LeftController->TeleportRotation = GetRotationFromInput(LeftY, LeftX, LeftController);
+    }
+    if (RightController && RightController->IsTeleporterActive())
+    {
+        RightController->TeleportRotation = GetRotationFromInput(RightY, RightX, RightController);
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
+{
+    check(PlayerInputComponent);
+    Super::SetupPlayerInputComponent(PlayerInputComponent);
+
+    PlayerInputComponent->BindAction(TEXT("ResetVR"), IE_Pressed, this, &ThisClass::OnResetVR);
+    PlayerInputComponent->BindAction(TEXT("GrabLeft"), IE_Pressed, this, &ThisClass::OnGrabLeftPressed);
+    PlayerInputComponent->BindAction(TEXT("GrabLeft"), IE_Released, this, &ThisClass::OnGrabLeftReleased);
+    PlayerInputComponent->BindAction(TEXT("GrabRight"), IE_Pressed, this, &ThisClass::OnGrabRightPressed);
+    PlayerInputComponent->BindAction(TEXT("GrabRight"), IE_Released, this, &ThisClass::OnGrabRightReleased);
+    PlayerInputComponent->BindAction(TEXT("TeleportLeft"), IE_Pressed, this, &ThisClass::OnTeleportLeftPressed);
+    PlayerInputComponent->BindAction(TEXT("TeleportLeft"), IE_Released, this, &ThisClass::OnTeleportLeftReleased);
+    PlayerInputComponent->BindAction(TEXT("TeleportRight"), IE_Pressed, this, &ThisClass::OnTeleportRightPressed);
+    PlayerInputComponent->BindAction(TEXT("TeleportRight"), IE_Released, this, &ThisClass::OnTeleportRightReleased);
+
+    // Sticks are polled in Tick, so they need no handler.
+    PlayerInputComponent->BindAxis(TEXT("MotionControllerThumbLeft_Y"));
+    PlayerInputComponent->BindAxis(TEXT("MotionControllerThumbLeft_X"));
+    PlayerInputComponent->BindAxis(TEXT("MotionControllerThumbRight_Y"));
+    PlayerInputComponent->BindAxis(TEXT("MotionControllerThumbRight_X"));
+}
+
+FRotator ATP_VirtualRealityPawn_Motion::GetPawnRotation() const
+{
+    const USceneComponent* Root = GetRootComponent();
+    return Root ? Root->GetComponentRotation() : FRotator::ZeroRotator;
+}
+
+FRotator ATP_VirtualRealityPawn_Motion::GetRotationFromInput(float UpAxis, float RightAxis, ATP_MotionController* MotionController)
+{
+    const FRotator PawnRotation = GetPawnRotation();
+
+    if (bUseControllerRollToRotate)
+    {
+        // Without thumbsticks the facing follows how far the wrist has rolled since the
+        // teleporter came on, amplified so a comfortable twist covers a full turn.
+        float Roll = 0.0f;
+        if (MotionController && MotionController->GetMotionController())
+        {
+            const FTransform Reference(MotionController->GetInitialControllerRotation(), FVector::ZeroVector, FVector::OneVector);
+            const FTransform Relative = MotionController->GetMotionController()->GetComponentTransform().GetRelativeTransform(Reference);
+            Roll = Relative.Rotator().Roll;
+        }
+        return FRotator(0.0f, PawnRotation.Yaw + 3.0f * Roll, 0.0f);
+    }
+
+    if (FMath::Abs(UpAxis) + FMath::Abs(RightAxis) < ThumbDeadzone)
+    {
+        return PawnRotation;
+    }
+    const FVector StickDirection = FVector(UpAxis, RightAxis, 0.0f).GetSafeNormal(0.0001f);
+    const FVector WorldDirection = FRotator(0.0f, PawnRotation.Yaw, 0.0f).RotateVector(StickDirection);
+    return WorldDirection.Rotation();
+}
+
+void ATP_VirtualRealityPawn_Motion::StartFade(float FromAlpha, float ToAlpha, float Duration, bool bHoldWhenFinished)
+{
+    if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
+    {
+        CameraManager->StartCameraFade(FromAlpha, ToAlpha, Duration, TeleportFadeColor, false, bHoldWhenFinished);
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::ExecuteTeleportation(ATP_MotionController* MotionController)
+{
+    if (bIsTeleporting || !MotionController)
+    {
+        return;
+    }
+    if (!MotionController->IsValidTeleportDestination())
+    {
+        MotionController->DisableTeleporter();
+        return;
+    }
+
+    bIsTeleporting = true;
+    StartFade(0.0f, 1.0f, FadeOutDuration, true);
+
+    // The move happens once the screen is dark, so the trainee never sees the jump.
+    FTimerDelegate MoveDelegate;
+    MoveDelegate.BindUFunction(this, FName(TEXT("TeleportActor")), MotionController);
+    GetWorldTimerManager().SetTimer(TeleportTimerHandle, MoveDelegate, FadeOutDuration, false);
+}
+
+void ATP_VirtualRealityPawn_Motion::TeleportActor(ATP_MotionController* MotionController)
+{
+    // The hand arrives null when it was destroyed during the fade-out: there is no destination
+    // then, but the screen must still come back and the next teleport must be possible.
+    if (MotionController)
+    {
+        MotionController->DisableTeleporter();
+
+        // Put the head, not the pawn origin, over the destination.
+        FRotator HeadRotation;
+        FVector HeadPosition;
+        UHeadMountedDisplayFunctionLibrary::GetOrientationAndPosition(HeadRotation, HeadPosition);
+        const FRotator Facing = MotionController->GetTeleportRotation();
+        const FVector HeadOffset = Facing.RotateVector(FVector(HeadPosition.X, HeadPosition.Y, 0.0f));
+        if (const UStaticMeshComponent* Cylinder = MotionController->GetTeleportCylinder())
+        {
+            TeleportTo(Cylinder->GetComponentLocation() - HeadOffset, Facing, false, false);
+        }
+    }
+
+    StartFade(1.0f, 0.0f, FadeInDuration, false);
+    bIsTeleporting = false;
+
+    if (TeleportTimerHandle.IsValid())
+    {
+        GetWorldTimerManager().ClearTimer(TeleportTimerHandle);
+        TeleportTimerHandle.Invalidate();
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::SetCameraOffset(float X)
+{
+    VRCamera->SetRelativeLocation(FVector(X, 0.0f, 0.0f));
+}
+
+void ATP_VirtualRealityPawn_Motion::OnResetVR()
+{
+    UHeadMountedDisplayFunctionLibrary::ResetOrientationAndPosition(0.0f, EOrientPositionSelector::OrientationAndPosition);
+}
+
+void ATP_VirtualRealityPawn_Motion::OnGrabLeftPressed()
+{
+    if (LeftController)
+    {
+        LeftController->GrabActor();
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::OnGrabLeftReleased()
+{
+    if (LeftController)
+    {
+        LeftController->ReleaseActor();
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::OnGrabRightPressed()
+{
+    if (RightController)
+    {
+        RightController->GrabActor();
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::OnGrabRightReleased()
+{
+    if (RightController)
+    {
+        RightController->ReleaseActor();
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::OnTeleportLeftPressed()
+{
+    if (LeftController)
+    {
+        LeftController->ActivateTeleporter();
+    }
+    if (RightController)
+    {
+        RightController->DisableTeleporter();
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::OnTeleportLeftReleased()
+{
+    if (LeftController && LeftController->IsTeleporterActive())
+    {
+        ExecuteTeleportation(LeftController);
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::OnTeleportRightPressed()
+{
+    if (RightController)
+    {
+        RightController->ActivateTeleporter();
+    }
+    if (LeftController)
+    {
+        LeftController->DisableTeleporter();
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::OnTeleportRightReleased()
+{
+    if (RightController && RightController->IsTeleporterActive())
+    {
+        ExecuteTeleportation(RightController);
+    }
+}
