@@ -1,5 +1,9 @@
 #include "VirtualReality/Tests/PropTestTypes.h"
 
+#include "Physics/CollisionProfile.h"
+#include "Physics/StaticMeshComponent.h"
+#include "VirtualReality/TP_MotionController.h"
+
 IMPLEMENT_CLASS(APropTestProbe, "/Script/PelmoraTests")
 void APropTestProbe::RegisterReflection(TClassBuilder<APropTestProbe>& C)
 {
@@ -35,4 +39,72 @@ UStaticMesh* MakeBoxMesh(const FVector& Extent, bool bStanding)
     Box.Center = bStanding ? FVector(0, 0, Extent.Z) : FVector::ZeroVector;
     Mesh->CollisionPrimitives.Add(Box);
     return Mesh;
+}
+
+UStaticMesh* CrateMesh()
+{
+    static UStaticMesh* const Mesh = MakeBoxMesh(FVector(10.0f), true);
+    return Mesh;
+}
+
+IMPLEMENT_CLASS(APropTestCrate, "/Script/PelmoraTests")
+void APropTestCrate::RegisterReflection(TClassBuilder<APropTestCrate>& C)
+{
+    C.Property("Touch", &ThisClass::Touch);
+    C.Function("OnTouchBegin", &ThisClass::OnTouchBegin, {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
+}
+
+APropTestCrate::APropTestCrate()
+{
+    PickupMesh->SetStaticMesh(CrateMesh());
+    Touch = CreateDefaultSubobject<UBoxComponent>(TEXT("Touch"));
+    Touch->SetupAttachment(PickupMesh);
+    Touch->SetRelativeLocation(FVector(0, 0, 10));
+    Touch->InitBoxExtent(FVector(10.0f));
+    Touch->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+    Touch->OnComponentBeginOverlap.AddDynamic(this, &APropTestCrate::OnTouchBegin);
+}
+
+void APropTestCrate::ResetActorState()
+{
+    Resets.Add(GetWorld()->GetTimeSeconds());
+    Super::ResetActorState();
+}
+
+void APropTestCrate::OnTouchBegin(UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool, const FHitResult&)
+{
+    if (Cast<AGX_StaticActor>(OtherActor))
+    {
+        FloorTouches.Add(GetWorld()->GetTimeSeconds());
+    }
+    ATP_MotionController* Hand = Cast<ATP_MotionController>(OtherActor);
+    if (Hand && !GripSocket.IsNone() && !Hand->bIsHolding)
+    {
+        bAttachToSocket = true;
+        AttachSocketName = GripSocket;
+        AttachRule = EAttachmentRule::SnapToTarget;
+        Hand->GripHandGesture = {0.25f, 1.0f};
+    }
+}
+
+IMPLEMENT_CLASS(APropTestFixed, "/Script/PelmoraTests")
+void APropTestFixed::RegisterReflection(TClassBuilder<APropTestFixed>&) {}
+
+APropTestFixed::APropTestFixed()
+{
+    meshComp->SetStaticMesh(CrateMesh());
+}
+
+IMPLEMENT_CLASS(APropTestPawn, "/Script/PelmoraTests")
+void APropTestPawn::RegisterReflection(TClassBuilder<APropTestPawn>& C)
+{
+    C.Property("Body", &ThisClass::Body);
+}
+
+APropTestPawn::APropTestPawn()
+{
+    Body = CreateDefaultSubobject<USphereComponent>(TEXT("Body"));
+    SetRootComponent(Body);
+    Body->InitSphereRadius(10.0f);
+    Body->SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
 }
