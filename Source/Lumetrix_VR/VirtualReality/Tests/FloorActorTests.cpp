@@ -202,4 +202,42 @@ TEST_F(FFloorTest, APropHeldIntoTheBoxIsSentBackAsWell)
     EXPECT_TRUE(Crate->GetActorTransform().Equals(GStart, 1e-3f));
 }
 
+TEST_F(FFloorTest, GrabbedCarriedAndLetGoOverTheFloorItComesHomeInTheHandsGripPoseAgain)
+{
+    SpawnFloor();
+    APropTestCrate* Crate = Spawn<APropTestCrate>("Crate", GStart);
+    Crate->GripSocket = FName("Tip_Socket");
+    ATP_MotionController* Hand = World->SpawnActorDeferred<ATP_MotionController>(ATP_MotionController::StaticClass(),
+        FTransform(FVector(400, 400, 150)));
+    Hand->Hand = EControllerHand::Right;
+    Hand->FinishSpawning(FTransform(FVector(400, 400, 150)));
+    World->BeginPlay();
+    Frames(1);
+
+    // The hand reaches the crate: the crate's own handler prepares its socket grip.
+    const FVector SphereOffset = Hand->GrabShpere->GetComponentLocation() - Hand->GetActorLocation();
+    Hand->SetActorLocation(GStart.GetLocation() + FVector(0, 0, 10) - SphereOffset);
+    EXPECT_TRUE(Crate->bAttachToSocket);
+    EXPECT_EQ(Hand->GripHandGesture, (TArray<float>{0.25f, 1.0f}));
+    Hand->GrabActor();
+    USceneComponent* HandMesh = Hand->GetMotionController()->GetChildComponent(0);
+    ASSERT_EQ(Crate->GetRootComponent()->GetAttachParent(), HandMesh);
+    EXPECT_VEC_NEAR(Crate->GetActorLocation(), HandMesh->GetSocketLocation(FName("Tip_Socket")), 1e-2f);
+    EXPECT_TRUE(Crate->bIsGrabbed);
+
+    // Carried over the floor and let go a metre up.
+    Hand->SetActorLocation(FVector(-150, 200, 100));
+    Frames(3);
+    Hand->ReleaseActor();
+    EXPECT_FALSE(Crate->bIsGrabbed);
+    EXPECT_TRUE(Crate->PickupMesh->IsSimulatingPhysics());
+    EXPECT_EQ(Hand->GripHandGesture, (TArray<float>{2.0f, 1.0f}));
+    ASSERT_TRUE(FramesUntil(180, [&] { return Crate->FloorTouches.Num() > 0; }));
+    ASSERT_TRUE(FramesUntil(400, [&] { return Crate->Resets.Num() > 0; }));
+    EXPECT_NEAR(Crate->Resets[0] - Crate->FloorTouches[0], 3.0f, World->FixedDeltaSeconds + 1e-3f);
+    EXPECT_TRUE(Crate->GetActorTransform().Equals(GStart, 1e-3f));
+    EXPECT_FALSE(Crate->PickupMesh->IsSimulatingPhysics());
+    EXPECT_FALSE(Crate->bAttachToSocket) << "the next grab is prepared anew";
+}
+
 } // namespace
