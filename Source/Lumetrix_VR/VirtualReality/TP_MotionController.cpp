@@ -7,6 +7,7 @@
 #include "Assets/SkeletalMesh.h"
 #include "Assets/StaticMesh.h"
 #include "Math/KismetMathLibrary.h"
+#include "Physics/KismetSystemLibrary.h"
 #include "Physics/MinimumAreaRectangle.h"
 #include "Physics/SphereComponent.h"
 #include "Physics/StaticMeshComponent.h"
@@ -256,7 +257,7 @@ void ATP_MotionController::Tick(float DeltaSeconds)
     TeleportCylinder->SetVisibility(bIsValidTeleportDestination, true);
     if (bIsValidTeleportDestination)
     {
-        FVector FloorPoint = NavMeshLocation;
+        FVector FloorPoint = NavMeshLocation;   // stands on the nav mesh when there is no floor below
         FindFloorBelow(NavMeshLocation, FloorPoint);
         TeleportCylinder->SetWorldLocation(FloorPoint, false, nullptr, ETeleportType::TeleportPhysics);
     }
@@ -443,11 +444,18 @@ bool ATP_MotionController::TraceTeleportDestination(TArray<FVector>& TracePoints
     return false;
 }
 
-bool ATP_MotionController::FindFloorBelow(const FVector& From, FVector& OutFloor) const
+bool ATP_MotionController::FindFloorBelow(const FVector& From, FVector& OutFloor)
 {
-    (void)From;
-    (void)OutFloor;
-    return false;
+    const TArray<EObjectTypeQuery> WorldStatic = {UEngineTypes::ConvertToObjectType(ECC_WorldStatic)};
+    const TArray<AActor*> Ignored = {this};
+    FHitResult Hit;
+    if (!UKismetSystemLibrary::LineTraceSingleForObjects(this, From, From - FVector(0.0f, 0.0f, 200.0f), WorldStatic, false, Ignored,
+                                                         EDrawDebugTrace::None, Hit, true))
+    {
+        return false;
+    }
+    OutFloor = Hit.ImpactPoint;
+    return true;
 }
 
 void ATP_MotionController::UpdateArcSpline(bool FoundValidLocation, TArray<FVector> SplinePoints)

@@ -164,7 +164,7 @@ private:
     TArray<float> CurrentHandGesture;
 
     // The first world-static surface within 200 units below From; false when there is none.
-    bool FindFloorBelow(const FVector& From, FVector& OutFloor) const;
+    bool FindFloorBelow(const FVector& From, FVector& OutFloor);
 
 public:
     UPROPERTY(VisibleAnywhere, BlueprintReadOnly)

@@ -1,5 +1,7 @@
 #include "VirtualReality/Tests/HandTestTypes.h"
 
+#include "Navigation/NavMeshBoundsVolume.h"
+#include "Physics/CollisionProfile.h"
 #include "Physics/SphereComponent.h"
 #include "Physics/StaticMeshComponent.h"
 #include "XR/MotionControllerComponent.h"
@@ -111,6 +113,33 @@ AHandTestPhysicsThing::AHandTestPhysicsThing()
 }
 
 FVector AHandTestPhysicsThing::GetTouchPoint() const { return GetActorLocation(); }
+
+IMPLEMENT_CLASS(AHandTestBlock, "/Script/HandTests")
+void AHandTestBlock::RegisterReflection(TClassBuilder<AHandTestBlock>& C)
+{
+    C.Property("Box", &ThisClass::Box);
+}
+
+AHandTestBlock::AHandTestBlock()
+{
+    Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+    SetRootComponent(Box);
+    Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+}
+
+AHandTestBlock* FHandTest::SpawnBlock(const FVector& Centre, const FVector& HalfExtent)
+{
+    AHandTestBlock* Block = World->SpawnActor<AHandTestBlock>(Centre, FRotator::ZeroRotator);
+    Block->Box->SetBoxExtent(HalfExtent);
+    return Block;
+}
+
+void FHandTest::BuildFloorLevel()
+{
+    SpawnBlock(FVector(0, 0, -10), FVector(500, 500, 10));
+    World->SpawnActor<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(), FTransform(FRotator::ZeroRotator, FVector(0, 0, 0),
+                                                                                           FVector(6, 6, 3)));
+}
 
 void FHandTest::SetUp()
 {

@@ -81,6 +81,15 @@ public:
     UPROPERTY() UBoxComponent* Box = nullptr;
 };
 
+// A block of world-static level geometry (a floor, a ledge) that blocks everything.
+class AHandTestBlock : public AActor
+{
+    GENERATED_BODY(AHandTestBlock, AActor)
+public:
+    AHandTestBlock();
+    UPROPERTY() UBoxComponent* Box = nullptr;
+};
+
 class FHandTest : public ::testing::Test
 {
 protected:
@@ -99,6 +108,9 @@ protected:
     {
         return World->SpawnActor<T>(Location, FRotator::ZeroRotator);
     }
+    AHandTestBlock* SpawnBlock(const FVector& Centre, const FVector& HalfExtent);
+    // A 10 m square floor with its top at Z 0 and the navigation bounds around it.
+    void BuildFloorLevel();
     void StartPlay() { World->BeginPlay(); }
     void Frames(int32 Count);
     void DestroyPlayer();
