@@ -7,8 +7,10 @@
 #include "Assets/SkeletalMesh.h"
 #include "Assets/StaticMesh.h"
 #include "Math/KismetMathLibrary.h"
+#include "Navigation/NavigationSystem.h"
 #include "Physics/KismetSystemLibrary.h"
 #include "Physics/MinimumAreaRectangle.h"
+#include "Physics/PredictProjectilePath.h"
 #include "Physics/SphereComponent.h"
 #include "Physics/StaticMeshComponent.h"
 #include "Scene/ArrowComponent.h"
@@ -437,11 +439,40 @@ void ATP_MotionController::ClearArc()
 
 bool ATP_MotionController::TraceTeleportDestination(TArray<FVector>& TracePoints, FVector& NavMeshLocation, FVector& TraceLocation)
 {
-    // The world offers no path prediction yet: no destination.
-    (void)TracePoints;
-    (void)NavMeshLocation;
-    (void)TraceLocation;
-    return false;
+    FPredictProjectilePathParams Params(0.0f, ArcDirection->GetComponentLocation(), ArcDirection->GetForwardVector() * TeleportLaunchVelocity,
+                                        2.0f, UEngineTypes::ConvertToObjectType(ECC_WorldStatic));
+    Params.bTraceWithCollision = true;
+    Params.bTraceWithChannel = false;
+    Params.SimFrequency = 20.0f;
+    Params.OverrideGravityZ = 0.0f;
+    Params.DrawDebugType = EDrawDebugTrace::None;
+    Params.bTraceComplex = false;
+    FPredictProjectilePathResult Path;
+    if (!UGameplayStatics::PredictProjectilePath(this, Params, Path))
+    {
+        return false;
+    }
+
+    const FVector Hit = Path.HitResult.Location;
+    UNavigationSystemV1* Navigation = FNavigationSystem::GetCurrent<UNavigationSystemV1>(GetWorld());
+    if (!Navigation || !Navigation->GetDefaultNavDataInstance(FNavigationSystem::DontCreate))
+    {
+        return false;
+    }
+    FNavLocation Projected;
+    if (!Navigation->ProjectPointToNavigation(Hit, Projected, FVector(500.0f, 500.0f, 500.0f)))
+    {
+        return false;
+    }
+
+    TracePoints.Reset();
+    for (const FPredictProjectilePathPointData& Point : Path.PathData)
+    {
+        TracePoints.Add(Point.Location);
+    }
+    NavMeshLocation = Projected.Location;
+    TraceLocation = Hit;
+    return true;
 }
 
 bool ATP_MotionController::FindFloorBelow(const FVector& From, FVector& OutFloor)
