@@ -3,6 +3,7 @@
 #include "PawnTestLevel.h"
 
 #include "Scene/SceneComponent.h"
+#include "VirtualReality/TP_VirtualRealityPawn_GamePad.h"
 #include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
 #include "World/World.h"
 #include "XR/CameraComponent.h"
@@ -16,7 +17,7 @@ protected:
     void Start(UClass* PawnClass, const std::string& Device)
     {
         FPawnLevelSetup Setup;
-        Setup.GameMode = PawnClass == ATP_VirtualRealityPawn_Motion::StaticClass() ? FString("TP_VRGameModeBaseCPP") : FString("TestGamePadGameMode");
+        Setup.GameMode = PawnClass == ATP_VirtualRealityPawn_Motion::StaticClass() ? FString("TP_VRGameModeBaseCPP") : FString(GGamePadTestGameMode);
         Setup.Device = Device;
         Setup.Start = FVector(100.0f, 50.0f, 0.0f);
         Setup.bFloor = false;
@@ -26,6 +27,7 @@ protected:
 };
 
 UClass* MotionPawn() { return ATP_VirtualRealityPawn_Motion::StaticClass(); }
+UClass* GamePadPawn() { return ATP_VirtualRealityPawn_GamePad::StaticClass(); }
 } // namespace
 
 TEST_F(FPawnRigTest, DeviceChoosesTheTrackingOriginAndEyeLevelLiftsTheOrigin)
@@ -41,6 +43,9 @@ TEST_F(FPawnRigTest, DeviceChoosesTheTrackingOriginAndEyeLevelLiftsTheOrigin)
         {&MotionPawn, "", EHMDTrackingOrigin::Eye, 180.0f},
         {&MotionPawn, "SteamVR", EHMDTrackingOrigin::Floor, 0.0f},
         {&MotionPawn, "OculusHMD", EHMDTrackingOrigin::Floor, 0.0f},
+        {&GamePadPawn, "", EHMDTrackingOrigin::Eye, 180.0f},
+        {&GamePadPawn, "SteamVR", EHMDTrackingOrigin::Floor, 0.0f},
+        {&GamePadPawn, "OculusHMD", EHMDTrackingOrigin::Floor, 0.0f},
     };
     for (const FCase& Case : Cases)
     {
@@ -76,6 +81,8 @@ TEST_F(FPawnRigTest, ResetButtonRecentresTheHeadset)
         {&MotionPawn, "MotionController_Left_Shoulder"},
         {&MotionPawn, "Vive_Left_Menu_Click"},
         {&MotionPawn, "OculusTouch_Left_Menu_Click"},
+        {&GamePadPawn, "Gamepad_Special_Right"},
+        {&GamePadPawn, "MotionController_Left_Shoulder"},
     };
     for (const FCase& Case : Cases)
     {

@@ -2,6 +2,8 @@
 
 #include "Navigation/NavMeshBoundsVolume.h"
 #include "Physics/BoxComponent.h"
+#include "VirtualReality/TP_VRGameModeBaseCPP.h"
+#include "VirtualReality/TP_VirtualRealityPawn_GamePad.h"
 #include "World/GameModeBase.h"
 #include "World/PlaySession.h"
 #include "World/PlayerController.h"
@@ -24,6 +26,18 @@ ATestFloorSlab::ATestFloorSlab()
     Box->InitBoxExtent(FVector(500.0f, 500.0f, 10.0f));
     Box->SetCollisionProfileName(TEXT("BlockAll"));
 }
+
+// The project's game mode with the gamepad pawn as its default, as content selects it.
+class ATestGamePadGameMode : public ATP_VRGameModeBaseCPP
+{
+    GENERATED_BODY(ATestGamePadGameMode, ATP_VRGameModeBaseCPP)
+public:
+    ATestGamePadGameMode() { DefaultPawnClass = ATP_VirtualRealityPawn_GamePad::StaticClass(); }
+};
+IMPLEMENT_CLASS(ATestGamePadGameMode, "/Script/PawnTests")
+void ATestGamePadGameMode::RegisterReflection(TClassBuilder<ATestGamePadGameMode>&) {}
+
+const TCHAR* const GGamePadTestGameMode = TEXT("TestGamePadGameMode");
 
 void FPawnLevelTest::SetUp()
 {

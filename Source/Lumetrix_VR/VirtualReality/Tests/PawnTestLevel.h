@@ -39,6 +39,9 @@ struct FPawnLevelSetup
     bool bFloor = true;                // a 10 m slab whose top is z = 0, with navigation over it
 };
 
+// A game mode of the project's kind whose default pawn is the gamepad pawn.
+extern const TCHAR* const GGamePadTestGameMode;
+
 
 class FPawnLevelTest : public ::testing::Test
 {

@@ -1,0 +1,312 @@
+#include "VirtualReality/TP_VirtualRealityPawn_GamePad.h"
+
+#include "Assets/ConstructorHelpers.h"
+#include "Assets/Material.h"
+#include "Assets/MaterialInstanceDynamic.h"
+#include "Assets/StaticMesh.h"
+#include "Math/KismetMathLibrary.h"
+#include "Navigation/NavigationSystem.h"
+#include "Scene/SceneComponent.h"
+#include "World/World.h"
+#include "World/GameplayStatics.h"
+#include "Physics/StaticMeshComponent.h"
+#include "Physics/PredictProjectilePath.h"
+#include "Scene/ArrowComponent.h"
+#include "XR/CameraComponent.h"
+#include "XR/InputComponent.h"
+#include "XR/HeadMountedDisplayFunctionLibrary.h"
+#include "XR/PlayerCameraManager.h"
+
+IMPLEMENT_CLASS(ATP_VirtualRealityPawn_GamePad, "/Script/Lumetrix_VR")
+
+void ATP_VirtualRealityPawn_GamePad::RegisterReflection(TClassBuilder<ATP_VirtualRealityPawn_GamePad>& C)
+{
+    constexpr auto Visible = CPF_VisibleAnywhere | CPF_BlueprintReadOnly;
+    C.Property("RootScene", &ThisClass::RootScene, Visible, EAccess::Private);
+    C.Property("CameraBase", &ThisClass::CameraBase, Visible, EAccess::Private);
+    C.Property("VRCamera", &ThisClass::VRCamera, Visible, EAccess::Private);
+    C.Property("TraceDirection", &ThisClass::TraceDirection, Visible, EAccess::Private);
+    C.Property("TeleportPin", &ThisClass::TeleportPin, Visible, EAccess::Private);
+    C.Property("Ring", &ThisClass::Ring, Visible, EAccess::Private);
+    C.Property("Arrow", &ThisClass::Arrow, Visible, EAccess::Private);
+    C.Property("PinnedLocation", &ThisClass::PinnedLocation, Visible, EAccess::Private);
+    C.Property("bLocationFound", &ThisClass::bLocationFound, Visible, EAccess::Private);
+    C.Property("bLocationPinned", &ThisClass::bLocationPinned, Visible, EAccess::Private);
+    C.Property("PinnedRotation", &ThisClass::PinnedRotation, Visible, EAccess::Private);
+    C.Property("RotationLengthThreshold", &ThisClass::RotationLengthThreshold, Visible, EAccess::Private);
+    C.Property("CurrentLookAtLocation", &ThisClass::CurrentLookAtLocation, Visible, EAccess::Private);
+    C.Property("bCurrentLocationValid", &ThisClass::bCurrentLocationValid, Visible, EAccess::Private);
+    C.Property("FadeOutDuration", &ThisClass::FadeOutDuration, Visible, EAccess::Private);
+    C.Property("FadeInDuration", &ThisClass::FadeInDuration, Visible, EAccess::Private);
+    C.Property("TeleportFadeColor", &ThisClass::TeleportFadeColor, Visible, EAccess::Private);
+    C.Property("DefaultPlayerHeight", &ThisClass::DefaultPlayerHeight, Visible, EAccess::Private);
+    C.Property("RingGlowMatInst", &ThisClass::RingGlowMatInst, Visible, EAccess::Private);
+    C.Property("bUseGamepad", &ThisClass::bUseGamepad, Visible, EAccess::Private);
+
+    constexpr auto Callable = FUNC_Native | FUNC_Public | FUNC_Final | FUNC_BlueprintCallable;
+    constexpr auto Pure = Callable | FUNC_BlueprintPure;
+    C.Function("GetTeleportDestination", &ThisClass::GetTeleportDestination, {"MyLocation", "HitNormal"}, Pure);
+    C.Function("GetThumbstickFacingDirection", &ThisClass::GetThumbstickFacingDirection, {}, Pure);
+    C.Function("ShouldUpdateFacingDirection", &ThisClass::ShouldUpdateFacingDirection, {}, Pure);
+    C.Function("UpdateTeleportDirection", &ThisClass::UpdateTeleportDirection, {}, Callable);
+    C.Function("TeleportActor", &ThisClass::TeleportActor, {}, FUNC_Native | FUNC_Public | FUNC_Final);
+}
+
+namespace
+{
+// The pin's meshes are purely visual: no collision, no overlap traffic.
+void MakeMarker(UStaticMeshComponent* Mesh, UStaticMesh* MeshAsset, UMaterialInterface* Material)
+{
+    Mesh->SetGenerateOverlapEvents(false);
+    Mesh->SetCollisionProfileName(TEXT("NoCollision"));
+    if (MeshAsset)
+    {
+        Mesh->SetStaticMesh(MeshAsset);
+        if (Material)
+        {
+            Mesh->SetMaterial(0, Material);
+        }
+    }
+}
+} // namespace
+
+ATP_VirtualRealityPawn_GamePad::ATP_VirtualRealityPawn_GamePad()
+{
+    PrimaryActorTick.bCanEverTick = true;
+
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> CylinderMesh(TEXT("StaticMesh'/Engine/BasicShapes/Cylinder.Cylinder'"));
+    static ConstructorHelpers::FObjectFinder<UMaterialInterface> PreviewMaterial(TEXT("MaterialInstanceConstant'/Game/VirtualReality/Materials/MI_TeleportCylinderPreview.MI_TeleportCylinderPreview'"));
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> FatCylinderMesh(TEXT("StaticMesh'/Game/VirtualReality/Meshes/SM_FatCylinder.SM_FatCylinder'"));
+    static ConstructorHelpers::FObjectFinder<UMaterialInterface> EndpointMaterial(TEXT("Material'/Game/VirtualReality/Materials/M_ArcEndpoint.M_ArcEndpoint'"));
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> BeaconMesh(TEXT("StaticMesh'/Game/VirtualReality/Meshes/BeaconDirection.BeaconDirection'"));
+
+    RootScene = CreateDefaultSubobject<USceneComponent>(TEXT("DefaultSceneRoot"));
+    SetRootComponent(RootScene);
+
+    CameraBase = CreateDefaultSubobject<USceneComponent>(TEXT("VROrigin"));
+    CameraBase->SetupAttachment(RootScene);
+
+    VRCamera = CreateDefaultSubobject<UCameraComponent>(TEXT("Camera"));
+    VRCamera->SetupAttachment(CameraBase);
+    VRCamera->SetFieldOfView(10.0f);
+
+    // Aims a little below the line of sight, where a standing trainee looks for the floor.
+    TraceDirection = CreateDefaultSubobject<UArrowComponent>(TEXT("TraceDirection"));
+    TraceDirection->SetupAttachment(VRCamera);
+    TraceDirection->SetRelativeRotation(FRotator(-10.0f, 0.0f, 0.0f));
+
+    // The pin lives in world space so it stays put while the pawn's origin moves.
+    TeleportPin = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("TeleportPin"));
+    TeleportPin->SetupAttachment(RootScene);
+    TeleportPin->SetAbsolute(true, true, false);
+    TeleportPin->SetRelativeScale3D(FVector(0.75f, 0.75f, 1.0f));
+    MakeMarker(TeleportPin, CylinderMesh.Object, PreviewMaterial.Object);
+
+    Ring = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Ring"));
+    Ring->SetupAttachment(TeleportPin);
+    Ring->SetRelativeScale3D(FVector(0.5f, 0.5f, 0.15f));
+    MakeMarker(Ring, FatCylinderMesh.Object, EndpointMaterial.Object);
+
+    Arrow = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Arrow"));
+    Arrow->SetupAttachment(TeleportPin);
+    MakeMarker(Arrow, BeaconMesh.Object, EndpointMaterial.Object);
+}
+
+ATP_VirtualRealityPawn_GamePad::~ATP_VirtualRealityPawn_GamePad() = default;
+
+void ATP_VirtualRealityPawn_GamePad::BeginPlay()
+{
+    Super::BeginPlay();
+
+    const FName Device = UHeadMountedDisplayFunctionLibrary::GetHMDDeviceName();
+    if (Device == FName(TEXT("SteamVR")) || Device == FName(TEXT("OculusHMD")))
+    {
+        UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Floor);
+    }
+    else
+    {
+        UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Eye);
+        CameraBase->AddLocalOffset(FVector(0.0f, 0.0f, DefaultPlayerHeight));
+    }
+
+    // Null when the pin has no material: the glow step is then skipped.
+    RingGlowMatInst = TeleportPin->CreateDynamicMaterialInstance(0);
+}
+
+void ATP_VirtualRealityPawn_GamePad::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
+{
+    check(PlayerInputComponent);
+    Super::SetupPlayerInputComponent(PlayerInputComponent);
+
+    PlayerInputComponent->BindAction(TEXT("ResetVR"), IE_Pressed, this, &ThisClass::OnResetVR);
+    PlayerInputComponent->BindAction(TEXT("HMDTeleport"), IE_Pressed, this, &ThisClass::OnHMDTeleportPressed);
+    PlayerInputComponent->BindAction(TEXT("HMDTeleport"), IE_Released, this, &ThisClass::OnHMDTeleportReleased);
+    PlayerInputComponent->BindAxis(TEXT("TeleportDirectionUp"));
+    PlayerInputComponent->BindAxis(TEXT("TeleportDirectionRight"));
+}
+
+float ATP_VirtualRealityPawn_GamePad::GetAxis(const TCHAR* Name) const
+{
+    return InputComponent ? InputComponent->GetAxisValue(FName(Name)) : 0.0f;
+}
+
+FRotator ATP_VirtualRealityPawn_GamePad::GetPawnRotation() const
+{
+    const USceneComponent* Root = GetRootComponent();
+    return Root ? Root->GetComponentRotation() : FRotator::ZeroRotator;
+}
+
+bool ATP_VirtualRealityPawn_GamePad::GetTeleportDestination(FVector& MyLocation, FVector& HitNormal)
+{
+    FPredictProjectilePathParams Params;
+    Params.StartLocation = TraceDirection->GetComponentLocation();
+    Params.LaunchVelocity = TraceDirection->GetForwardVector() * 10000.0f;
+    Params.bTraceWithCollision = true;
+    Params.ProjectileRadius = 0.0f;
+    Params.MaxSimTime = 2.0f;
+    Params.SimFrequency = 20.0f;
+    Params.ObjectTypes.Add(UEngineTypes::ConvertToObjectType(ECC_WorldStatic));
+    Params.bTraceComplex = false;
+    Params.DrawDebugType = EDrawDebugTrace::None;
+
+    FPredictProjectilePathResult Path;
+    if (!UGameplayStatics::PredictProjectilePath(this, Params, Path))
+    {
+        return false;
+    }
+
+    UNavigationSystemV1* NavSystem = UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(GetWorld());
+    const ANavigationData* NavData = NavSystem ? NavSystem->GetDefaultNavDataInstance(FNavigationSystem::DontCreate) : nullptr;
+    FNavLocation Projected;
+    if (!NavData || !NavSystem->ProjectPointToNavigation(Path.HitResult.Location, Projected, FVector(100.0f, 100.0f, 100.0f), NavData))
+    {
+        return false;
+    }
+
+    MyLocation = Projected.Location;
+    HitNormal = Path.HitResult.ImpactNormal;
+    return true;
+}
+
+bool ATP_VirtualRealityPawn_GamePad::ShouldUpdateFacingDirection()
+{
+    if (!bUseGamepad)
+    {
+        return FVector::Dist(CurrentLookAtLocation, PinnedLocation) > RotationLengthThreshold;
+    }
+    return GetAxis(TEXT("TeleportDirectionUp")) != 0.0f || GetAxis(TEXT("TeleportDirectionRight")) != 0.0f;
+}
+
+FVector ATP_VirtualRealityPawn_GamePad::GetThumbstickFacingDirection()
+{
+    const float Up = GetAxis(TEXT("TeleportDirectionUp"));
+    const float Right = GetAxis(TEXT("TeleportDirectionRight"));
+    // The stick is read relative to the line of sight from the head to the pin.
+    const float SightYaw = (PinnedLocation - VRCamera->GetComponentLocation()).Rotation().Yaw;
+    const FVector Stick = FVector(Up, Right, 0.0f).GetSafeNormal(0.0001f) * 400.0f;
+    return FRotator(0.0f, SightYaw, 0.0f).RotateVector(Stick);
+}
+
+void ATP_VirtualRealityPawn_GamePad::UpdateTeleportDirection()
+{
+    if (bUseGamepad)
+    {
+        PinnedRotation = GetThumbstickFacingDirection().Rotation();
+    }
+    else
+    {
+        const FVector Gaze = (CurrentLookAtLocation - PinnedLocation).GetSafeNormal(0.0001f);
+        PinnedRotation = FRotator(0.0f, Gaze.Rotation().Yaw, 0.0f);
+    }
+}
+
+void ATP_VirtualRealityPawn_GamePad::Tick(float DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+
+    FVector HitNormal;
+    bCurrentLocationValid = GetTeleportDestination(CurrentLookAtLocation, HitNormal);
+
+    if (bLocationPinned)
+    {
+        UpdateTeleportDirection();
+    }
+    else
+    {
+        TeleportPin->SetWorldLocation(CurrentLookAtLocation, false, nullptr, ETeleportType::TeleportPhysics);
+        TeleportPin->SetVisibility(bCurrentLocationValid, true);
+    }
+
+    Arrow->SetVisibility(bLocationPinned && ShouldUpdateFacingDirection(), false);
+
+    if (RingGlowMatInst)
+    {
+        RingGlowMatInst->SetScalarParameterValue(FName(TEXT("HeightScale")), bLocationPinned ? 1.0f : 0.35f);
+    }
+
+    FRotator HeadRotation;
+    FVector HeadPosition;
+    UHeadMountedDisplayFunctionLibrary::GetOrientationAndPosition(HeadRotation, HeadPosition);
+    const FRotator HeadYaw(0.0f, HeadRotation.Yaw, 0.0f);
+    // Head yaw first, then the pinned facing.
+    const FRotator ArrowRotation = bUseGamepad ? UKismetMathLibrary::ComposeRotators(HeadYaw, PinnedRotation) : PinnedRotation;
+    Arrow->SetWorldRotation(ArrowRotation);
+}
+
+void ATP_VirtualRealityPawn_GamePad::StartFade(float FromAlpha, float ToAlpha, float Duration, bool bHoldWhenFinished)
+{
+    if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
+    {
+        CameraManager->StartCameraFade(FromAlpha, ToAlpha, Duration, TeleportFadeColor, false, bHoldWhenFinished);
+    }
+}
+
+void ATP_VirtualRealityPawn_GamePad::OnResetVR()
+{
+    UHeadMountedDisplayFunctionLibrary::ResetOrientationAndPosition(0.0f, EOrientPositionSelector::OrientationAndPosition);
+}
+
+void ATP_VirtualRealityPawn_GamePad::OnHMDTeleportPressed()
+{
+    if (bCurrentLocationValid)
+    {
+        bLocationFound = true;
+        PinnedLocation = CurrentLookAtLocation;
+        bLocationPinned = true;
+    }
+}
+
+void ATP_VirtualRealityPawn_GamePad::OnHMDTeleportReleased()
+{
+    if (!bLocationPinned)
+    {
+        return;
+    }
+    bLocationPinned = false;
+    if (bLocationFound)
+    {
+        StartFade(0.0f, 1.0f, FadeOutDuration, true);
+        GetWorldTimerManager().SetTimer(TeleportTimerHandle, this, &ThisClass::TeleportActor, FadeOutDuration, false);
+    }
+}
+
+void ATP_VirtualRealityPawn_GamePad::TeleportActor()
+{
+    FRotator HeadRotation;
+    FVector HeadPosition;
+    UHeadMountedDisplayFunctionLibrary::GetOrientationAndPosition(HeadRotation, HeadPosition);
+    const FVector HeadOffset(HeadPosition.X, HeadPosition.Y, 0.0f);
+
+    // The stick is read again now: letting go during the fade keeps the current facing.
+    const FRotator Facing = ShouldUpdateFacingDirection() ? PinnedRotation : GetPawnRotation();
+    const FVector Destination = PinnedLocation - Facing.RotateVector(HeadOffset);
+    TeleportTo(Destination, Facing, false, false);
+
+    StartFade(1.0f, 0.0f, FadeInDuration, false);
+
+    if (TeleportTimerHandle.IsValid())
+    {
+        GetWorldTimerManager().ClearTimer(TeleportTimerHandle);
+        TeleportTimerHandle.Invalidate();
+    }
+}
