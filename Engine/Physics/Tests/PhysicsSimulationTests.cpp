@@ -167,5 +167,14 @@ TEST_F(FBodies, AttachingASimulatingBodyStopsItsSimulation)
     EXPECT_EQ(Body->Box->GetAttachParent(), nullptr);
     Frames(300);
     EXPECT_NEAR(Body->GetActorLocation().Z, 10.0f, 0.6f);
+
+    // Welding asked for, but the holder (a trigger) has no body to weld into:
+    // the same as not welding.
+    Body->Box->AttachToComponent(Holder->Box, FAttachmentTransformRules(EAttachmentRule::KeepWorld, true));
+    EXPECT_FALSE(Body->Box->IsWelded());
+    EXPECT_FALSE(Body->Box->IsSimulatingPhysics());
+    Holder->SetActorLocation(FVector(0, 0, 500));
+    Frames(60);
+    EXPECT_NEAR(Body->GetActorLocation().Z, 110.0f, 0.6f);
 }
 } // namespace
