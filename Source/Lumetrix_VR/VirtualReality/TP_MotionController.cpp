@@ -97,6 +97,15 @@ void MakeMarker(UStaticMeshComponent* Part, UStaticMesh* Mesh, UMaterialInterfac
         Part->SetMaterial(0, Material);
     }
 }
+
+// "MySpline <i>", unless a live object of the hand already has that name (the arc drawn twice in
+// one frame without clearing it): then the engine names the segment.
+FName SegmentName(UObject* Hand, int32 Index)
+{
+    const FName Name(FString::Printf(TEXT("MySpline %d"), Index));
+    const UObject* Existing = StaticFindObjectFast(nullptr, Hand, Name);
+    return Existing && !Existing->IsPendingKill() ? NAME_None : Name;
+}
 } // namespace
 
 ATP_MotionController::ATP_MotionController()
@@ -506,10 +515,11 @@ void ATP_MotionController::UpdateArcSpline(bool FoundValidLocation, TArray<FVect
         ArcSpline->SetSplinePointType(ArcSpline->GetNumberOfSplinePoints() - 1, ESplinePointType::CurveClamped, true);
     }
 
+    // One segment per pair of neighbouring points; a spline that still held points from before
+    // (drawn without clearing) never makes this read past the points given.
     for (int32 I = 0; I + 1 < ArcSpline->GetNumberOfSplinePoints() && I + 1 < SplinePoints.Num(); ++I)
     {
-        USplineMeshComponent* Segment =
-            NewObject<USplineMeshComponent>(this, USplineMeshComponent::StaticClass(), FName(FString::Printf(TEXT("MySpline %d"), I)));
+        USplineMeshComponent* Segment = NewObject<USplineMeshComponent>(this, USplineMeshComponent::StaticClass(), SegmentName(this, I));
         Segment->SetMobility(EComponentMobility::Movable);
         Segment->SetStaticMesh(BeamMesh);
         Segment->SetMaterial(0, BeamMaterial);

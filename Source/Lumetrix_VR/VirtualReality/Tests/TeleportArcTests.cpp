@@ -203,4 +203,22 @@ TEST_F(FTeleportArcTest, ALedgeAboveTheFloorPutsTheMarkerOnTheFloorBelow)
     const FVector Marker = Hand->GetTeleportCylinder()->GetComponentLocation();
     EXPECT_NEAR(Marker.Z, 0.0f, 1e-2f);   // the marker on the floor under the nav mesh point
 }
+TEST_F(FTeleportArcTest, DrawingTheArcTwiceWithoutClearingIsSafe)
+{
+    ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, FVector(0, 0, 100));
+    StartPlay();
+    const TArray<FVector> Path = {FVector(0, 0, 100), FVector(50, 0, 90), FVector(100, 0, 60)};
+    FString Error;
+    // As content may call it: twice in one frame, the second time with fewer points.
+    ASSERT_TRUE(CallFunctionByName(Hand, "UpdateArcSpline", &Error, true, Path)) << *Error;
+    ASSERT_TRUE(CallFunctionByName(Hand, "UpdateArcSpline", &Error, true, TArray<FVector>{Path[0], Path[1]})) << *Error;
+    const TArray<USplineMeshComponent*>& Beam = Hand->GetSplineMeshes();
+    ASSERT_EQ(Beam.Num(), 3);
+    EXPECT_EQ(Beam[0]->GetFName(), FName("MySpline 0"));
+    EXPECT_NE(Beam[2]->GetFName(), FName("MySpline 0"));
+    EXPECT_VEC_NEAR(Beam[2]->GetStartPosition(), Path[0], 1e-4f);
+    EXPECT_VEC_NEAR(Beam[2]->GetEndPosition(), Path[1], 1e-4f);
+    Frames(1);   // the inactive hand clears it all
+    EXPECT_TRUE(Hand->GetSplineMeshes().IsEmpty());
+}
 } // namespace
