@@ -27,6 +27,11 @@ foreach(script ${session_scripts})
   pelmora_session(${stem} 0 "summary:" run --quiet --script ${script})
 endforeach()
 
+# Teleports print the fade out, the fade in and where the trainee stands.
+pelmora_session(TeleportFadesAndMoves 0
+                "fade 0.00 -> 1.00 over 0.10 s\n[^\n]*fade 1.00 -> 0.00 over 0.20 s\n[^\n]*teleport to \\(-150\\.[0-9], -(79|80)\\.[0-9], 0\\.0\\) facing -90"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/teleport.trainee)
+
 # What must fail, and how.
 pelmora_session(FailingExpect 1 "fail_expect\\.trainee:[0-9]+: .*saw"
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_expect.trainee)

@@ -6,6 +6,7 @@
 #include "World/Pawn.h"
 #include "World/PlayerController.h"
 #include "World/World.h"
+#include "XR/PlayerCameraManager.h"
 
 namespace Runner
 {
@@ -110,6 +111,16 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
         Log.Emit("sound", Frame, Time,
                  {{"action", bStart ? "start" : "stop"}, {"actor", R.OwnerName.ToStdString()},
                   {"component", R.ComponentName.ToStdString()}, {"sound", Sound}});
+    }
+
+    if (APlayerController* Player = World.GetFirstPlayerController(); Player && Player->PlayerCameraManager)
+    {
+        const TArray<FCameraFadeRecord>& Fades = Player->PlayerCameraManager->GetFadeRecords();
+        for (; FadesSeen < size_t(Fades.Num()); ++FadesSeen)
+        {
+            const FCameraFadeRecord& F = Fades[int32(FadesSeen)];
+            Log.Emit("fade", Frame, Time, {{"from", F.FromAlpha}, {"to", F.ToAlpha}, {"duration", F.Duration}});
+        }
     }
 
     WatchHand("LeftHand", "left", LeftHeld, Frame, Time);
