@@ -7,6 +7,8 @@
 #include "Physics/StaticMeshComponent.h"
 #include "Training/GX_LevelScriptActor.h"
 #include "Training/GX_StepScript.h"
+#include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
+#include "World/PlayerController.h"
 #include "World/World.h"
 
 #include <iterator>
@@ -167,15 +169,32 @@ void AGX_TextActor::Tick(float /*DeltaSeconds*/)
         return;
     }
 
+    ATP_VirtualRealityPawn_Motion* Pawn = nullptr;
+    if (APlayerController* Controller = GetWorld()->GetFirstPlayerController())
+    {
+        Pawn = Cast<ATP_VirtualRealityPawn_Motion>(Controller->GetPawn());
+    }
+
     const int32 Status = Level->Status;
     if (Status != LastStatus)
     {
+        // Any change counts, back to an earlier step too; one missed for want of a
+        // pawn is not made up later.
         SSoundSuccess->Play(0.0f);
         IsSoundPlayed = false;
+        if (Pawn)
+        {
+            Pawn->Score += 3.0f;
+            Pawn->Errors -= 1;
+        }
         LastStatus = Status;
     }
 
     const StepScript::FFrame Frame = StepScript::Run(Status, TickCounter, IsSoundPlayed);
+    if (Frame.bSetsFinished && Pawn)
+    {
+        Pawn->isFinished = true;
+    }
     for (int32 Index = 0; Index < Frame.NumSounds; ++Index)
     {
         const StepScript::FOp& Op = Frame.Sounds[Index];

@@ -6,12 +6,16 @@
 #include "Physics/StaticMeshComponent.h"
 #include "Training/GX_LevelScriptActor.h"
 #include "Training/GX_TextActor.h"
+#include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
 #include "World/LevelScriptActor.h"
+#include "World/Pawn.h"
+#include "World/PlayerController.h"
 #include "World/World.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -249,6 +253,8 @@ namespace
         const char* FollowUpSounds;     // on the first follow-up frame
     };
 
+    void PrintTo(const FTimedCase& C, std::ostream* Out) { *Out << C.Name; }
+
     const FTimedCase TimedCases[] = {
         {"Step0FromZero", {{40, 1}}, 0, &Welcome, &Gloves, 1000, 1, "chime; play SSound1", "play SSound2"},
         // Step 3 left the counter at 1001, so the gloves come at once.
@@ -337,5 +343,97 @@ namespace
         SetStatus(36);
         EXPECT_EQ(Frame().Sounds, "chime; chime; play SSound39");
         EXPECT_EQ(Lines(), (FLines{"Pick up the workstation", "which is in the hood", "and put it on your desk!"}));
+    }
+
+    // --- The score rule over a sequence of changes ---------------------------------------
+
+    enum class EAction
+    {
+        None,
+        Set,              // content writes A (and B after it, between the same two frames)
+        Unpossess,        // then writes A, if any
+        PossessOther,     // a pawn of another class; then writes A
+        Possess,          // our pawn again; then writes A
+        DestroyLevel,
+        SpawnLevel,       // a new level script actor (at 40), then writes A
+        ClearFinished,    // content clears isFinished
+    };
+
+    constexpr int32 NoWrite = -1000;
+
+    struct FScoreFrame
+    {
+        const char* What;
+        EAction Action;
+        int32 A, B;
+        const char* Sounds;
+        float Score;
+        int32 Errors;
+        bool bFinished;
+        const char* Line1;  // the first line after the frame
+    };
+
+    const FScoreFrame ScoreFrames[] = {
+        {"first frame at 40", EAction::None, NoWrite, NoWrite, "chime", -2.0f, 34, false, "Testline1"},
+        {"nothing new", EAction::None, NoWrite, NoWrite, "", -2.0f, 34, false, "Testline1"},
+        {"welcome", EAction::Set, 0, NoWrite, "chime; play SSound1", 1.0f, 33, false, "Welcome to our Pelmora Training Module!"},
+        {"two changes between frames", EAction::Set, 22, 24, "chime; stop SSound24; chime; play SSound26", 4.0f, 32, false,
+         "OK, now we are going to transfer your grid to a grid box for storage."},
+        {"back to an earlier step", EAction::Set, 12, NoWrite, "chime; stop SSound14; chime; play SSound15", 7.0f, 31, false,
+         "You can see the grid in the petri dish!"},
+        {"the same value again", EAction::Set, 12, NoWrite, "", 7.0f, 31, false, "You can see the grid in the petri dish!"},
+        {"no pawn", EAction::Unpossess, 13, NoWrite, "chime; stop SSound15; chime; play SSound16", 7.0f, 31, false,
+         "Pick up the grid with the"},
+        {"the pawn back: nothing made up", EAction::Possess, NoWrite, NoWrite, "", 7.0f, 31, false, "Pick up the grid with the"},
+        {"a pawn of another class", EAction::PossessOther, 14, NoWrite, "chime; stop SSound16; chime; play SSound17", 7.0f, 31, false,
+         "Attach the tweezers to the plunger"},
+        {"a step without a block", EAction::Possess, 23, NoWrite, "chime", 10.0f, 30, false, "Attach the tweezers to the plunger"},
+        {"no level script actor", EAction::DestroyLevel, NoWrite, NoWrite, "", 10.0f, 30, false, "Attach the tweezers to the plunger"},
+        {"a new level at the last step", EAction::SpawnLevel, 33, NoWrite, "chime; stop SSound35; chime; play SSound36", 13.0f, 29, true,
+         "Thank you for finishing the Glacerix training!"},
+        {"finished is set every frame", EAction::ClearFinished, NoWrite, NoWrite, "", 13.0f, 29, true,
+         "Thank you for finishing the Glacerix training!"},
+        {"but not without a pawn", EAction::Unpossess, NoWrite, NoWrite, "", 13.0f, 29, true,
+         "Thank you for finishing the Glacerix training!"},
+        {"cleared while unpossessed stays clear", EAction::ClearFinished, NoWrite, NoWrite, "", 13.0f, 29, false,
+         "Thank you for finishing the Glacerix training!"},
+    };
+
+    TEST_F(FBoardTest, ScoreCountsEverySeenChange)
+    {
+        APlayerController* Controller = World->SpawnActor<APlayerController>();
+        ATP_VirtualRealityPawn_Motion* Pawn = World->SpawnActor<ATP_VirtualRealityPawn_Motion>();
+        APawn* Other = World->SpawnActor<APawn>();
+        ASSERT_NE(Controller, nullptr);
+        ASSERT_NE(Pawn, nullptr);
+        ASSERT_NE(Other, nullptr);
+        Controller->Possess(Pawn);
+        EXPECT_FLOAT_EQ(Pawn->Score, -5.0f);
+        EXPECT_EQ(Pawn->Errors, 35);
+
+        for (const FScoreFrame& F : ScoreFrames)
+        {
+            SCOPED_TRACE(F.What);
+            switch (F.Action)
+            {
+            case EAction::None:
+            case EAction::Set: break;
+            case EAction::Unpossess: Controller->UnPossess(); break;
+            case EAction::PossessOther: Controller->Possess(Other); break;
+            case EAction::Possess: Controller->Possess(Pawn); break;
+            case EAction::DestroyLevel: Level->Destroy(); break;
+            case EAction::SpawnLevel: Level = SpawnLevel(); break;
+            case EAction::ClearFinished: ASSERT_TRUE(SetPropertyValue(Pawn, "isFinished", false)); break;
+            }
+            for (int32 Value : {F.A, F.B})
+            {
+                if (Value != NoWrite) SetStatus(Value);
+            }
+            EXPECT_EQ(Frame().Sounds, F.Sounds);
+            EXPECT_FLOAT_EQ(Pawn->Score, F.Score);
+            EXPECT_EQ(Pawn->Errors, F.Errors);
+            EXPECT_EQ(Pawn->isFinished, F.bFinished);
+            EXPECT_EQ(Lines()[0], F.Line1);
+        }
     }
 }
