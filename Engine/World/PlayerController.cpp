@@ -1,12 +1,15 @@
 #include "World/PlayerController.h"
 
 #include "World/Pawn.h"
+#include "XR/PlayerCameraManager.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
 void APlayerController::RegisterReflection(TClassBuilder<APlayerController>& C)
 {
     C.Config("Game");
+    // Reflected so that a destroyed camera manager reads null instead of dangling.
+    C.Property("PlayerCameraManager", &ThisClass::PlayerCameraManager, CPF_BlueprintReadOnly, EAccess::Public);
 }
 
 void (*APlayerController::SpawnPlayerCameraManagerHook)(APlayerController*) = nullptr;

@@ -6,6 +6,7 @@
 #include "Assets/SkeletalMesh.h"
 #include "Scene/SkeletalMeshComponent.h"
 #include "Scene/SplineComponent.h"
+#include "World/GameplayStatics.h"
 #include "World/Pawn.h"
 #include "World/PlayerController.h"
 #include "World/World.h"
@@ -276,6 +277,16 @@ TEST_F(XRComponentTest, CameraFadeRunsOnWorldTimeAndIsRecorded)
     EXPECT_FLOAT_EQ(Fades[1].FromAlpha, 1.0f);
     EXPECT_FLOAT_EQ(Fades[1].Duration, 0.2f);
     EXPECT_NEAR(Fades[1].WorldTime - Fades[0].WorldTime, 15 * 0.025f, 1e-4f);
+}
+
+TEST_F(XRComponentTest, ADestroyedCameraManagerReadsNullAfterTheFrame)
+{
+    APlayerCameraManager* Camera = Controller->PlayerCameraManager;
+    ASSERT_NE(Camera, nullptr);
+    Camera->Destroy();
+    Frame();
+    EXPECT_EQ(Controller->PlayerCameraManager, nullptr);
+    EXPECT_EQ(UGameplayStatics::GetPlayerCameraManager(World, 0), nullptr);
 }
 
 TEST_F(XRComponentTest, SplinePointsInLocalAndWorldSpace)
