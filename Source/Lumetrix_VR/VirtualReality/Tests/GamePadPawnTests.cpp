@@ -308,3 +308,19 @@ TEST_F(FGamePadPawnTest, ANewPinDuringTheFadeIsWhereThePawnGoes)
     ExpectNearVector(GamePad->GetActorLocation(), Second, 0.1f);
     EXPECT_EQ(FadeCount(), 3);
 }
+
+TEST_F(FGamePadPawnTest, WithoutACameraManagerTheTeleportGoesOnUnfaded)
+{
+    Start();
+    CameraManager()->Destroy();
+    Frame();
+    ASSERT_EQ(CameraManager(), nullptr);
+    Look(GLookDown, 0.0f);
+    Frame();
+    Press(GPinButton);
+    Frame();
+    const FVector Pinned = Pin->GetComponentLocation();
+    Release(GPinButton);
+    Frame(9);
+    ExpectNearVector(GamePad->GetActorLocation(), Pinned, 0.1f);
+}

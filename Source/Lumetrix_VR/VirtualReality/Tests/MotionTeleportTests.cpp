@@ -218,3 +218,20 @@ TEST_F(FMotionTeleportTest, AHandLostDuringTheFadeLeavesThePawnWhereItIsAndTheSc
     Frame(9);
     ExpectNearVector(Motion->GetActorLocation(), Destination, 0.1f);
 }
+
+TEST_F(FMotionTeleportTest, WithoutACameraManagerTheTeleportGoesOnUnfaded)
+{
+    Start();
+    CameraManager()->Destroy();
+    Frame();
+    ASSERT_EQ(CameraManager(), nullptr);
+    Aim(EControllerHand::Left, GAimAtFloor);
+    Press(GLeftTeleport);
+    Frame();
+    ASSERT_TRUE(Left->IsValidTeleportDestination());
+    const FVector Destination = Marker(Left);
+    Release(GLeftTeleport);
+    Frame(9);
+    EXPECT_FALSE(Teleporting());
+    ExpectNearVector(Motion->GetActorLocation(), Destination, 0.1f);
+}
