@@ -13,7 +13,8 @@ namespace
         std::string Out = File;
         if (Line > 0)
         {
-            Out += ":" + std::to_string(Line);
+            Out += ':';
+            Out += std::to_string(Line);
         }
         Out += ": ";
         if (!Pointer.empty())

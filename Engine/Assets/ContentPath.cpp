@@ -155,7 +155,8 @@ std::optional<FContentPath> FContentPath::Parse(std::string_view Text, std::stri
     Out.PackagePath = "/" + Out.Mount;
     for (size_t I = 1; I + 1 < Segments.size(); ++I)
     {
-        Out.PackagePath += "/" + std::string(Segments[I]);
+        Out.PackagePath += '/';
+        Out.PackagePath += Segments[I];
     }
     Out.PackagePath += "/" + Out.AssetName;
 
