@@ -14,6 +14,10 @@ pelmora_session(Walkthrough 0 "summary: step 0,"
                 run --quiet)
 pelmora_session(WalkthroughBoard 0 "step 40 at the start\n +\\| Testline1.*step 40 -> 0\n +\\| Welcome to our Pelmora Training Module!"
                 run)
+pelmora_session(WalkthroughAt45Hz 0 "summary: step 0,.* at 45 Hz"
+                run --quiet --rate 45)
+pelmora_session(WalkthroughOculus 0 "hmd OculusHMD.*summary: step 0,"
+                run --hmd OculusHMD)
 pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":0"
                 run --quiet --json)
 
