@@ -84,11 +84,13 @@ void ALabLevelScript_C::Tick(float DeltaSeconds)
     {
         bSessionStarted = true;
         Advance(40, 0);
+        return;
     }
-    if (Worn(Gloves, "Is_Weard_Gloves"))
-        Advance(0, 34);
-    if (Worn(Coat, "Is_Weard_Coat"))
-        Advance(34, 35);
+    // One step a frame at most, so the board shows every step it passes.
+    if (Worn(Gloves, "Is_Weard_Gloves") && Advance(0, 34))
+        return;
+    if (Worn(Coat, "Is_Weard_Coat") && Advance(34, 35))
+        return;
     if (Worn(Goggles, "Is_Weard"))
         Advance(35, 36);
 }
