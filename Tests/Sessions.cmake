@@ -49,4 +49,9 @@ pelmora_session(MalformedLevel 2 "BadProperty\\.level\\.json:[0-9]+: /actors/"
                 run --level ${PELMORA_SESSION_DIR}/Levels/BadProperty.level.json)
 pelmora_session(UnknownClassInLevel 2 "BadClass\\.level\\.json:[0-9]+: /actors/[0-9]+/class: unknown class"
                 run --level ${PELMORA_SESSION_DIR}/Levels/BadClass.level.json)
+pelmora_session(LevelNotJson 2 "BadJson\\.level\\.json:3: not valid JSON"
+                run --level ${PELMORA_SESSION_DIR}/Levels/BadJson.level.json)
+pelmora_session(MissingScript 2 "nope\\.trainee:0: cannot read the script file"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/nope.trainee)
+pelmora_session(MissingContent 2 "no content folder" run --content ${PELMORA_SESSION_DIR}/NoSuchFolder)
 pelmora_session(BadOption 2 "unknown option" run --fast)
