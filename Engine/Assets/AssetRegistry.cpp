@@ -30,6 +30,8 @@ namespace
     {
         std::map<std::string, FCacheEntry> ByFile;
         std::set<std::string> Loading;
+        // The object path each loaded asset was asked for by, for its text form.
+        std::map<const UObject*, std::string> PathOf;
         int32 FileReads = 0;
         // Problems found while loading references (kept for the content check).
         TArray<FString>* Problems = nullptr;
@@ -300,16 +302,22 @@ namespace
         return Effect;
     }
 
-    const std::map<std::string, FFactory>& Factories()
+    struct FAssetKind
     {
-        static const std::map<std::string, FFactory> Table = {
-            {"StaticMesh", &MakeStaticMesh},
-            {"SkeletalMesh", &MakeSkeletalMesh},
-            {"Material", &MakeMaterial},
-            {"MaterialInstanceConstant", &MakeMaterialInstance},
-            {"SoundWave", &MakeSoundWave},
-            {"ParticleSystem", &MakeParticleSystem},
-            {"HapticFeedbackEffect_Curve", &MakeHapticCurve},
+        FFactory Make;
+        UClass* (*Class)();
+    };
+
+    const std::map<std::string, FAssetKind>& Factories()
+    {
+        static const std::map<std::string, FAssetKind> Table = {
+            {"StaticMesh", {&MakeStaticMesh, &UStaticMesh::StaticClass}},
+            {"SkeletalMesh", {&MakeSkeletalMesh, &USkeletalMesh::StaticClass}},
+            {"Material", {&MakeMaterial, &UMaterial::StaticClass}},
+            {"MaterialInstanceConstant", {&MakeMaterialInstance, &UMaterialInstanceConstant::StaticClass}},
+            {"SoundWave", {&MakeSoundWave, &USoundWave::StaticClass}},
+            {"ParticleSystem", {&MakeParticleSystem, &UParticleSystem::StaticClass}},
+            {"HapticFeedbackEffect_Curve", {&MakeHapticCurve, &UHapticFeedbackEffect_Curve::StaticClass}},
         };
         return Table;
     }
@@ -327,7 +335,7 @@ namespace
             Top.Fail("class", "unknown asset class \"" + ClassName + "\"");
         }
         UPackage* Package = UPackage::FindOrCreate(FString(Path.PackagePath.c_str()));
-        UObject* Object = Factory->second(Top, File, Package, FName(Path.AssetName.c_str()));
+        UObject* Object = Factory->second.Make(Top, File, Package, FName(Path.AssetName.c_str()));
         try
         {
             Top.Finish();
@@ -391,6 +399,7 @@ UObject* FAssetRegistry::LoadAsset(const FString& PathText, UClass* RequiredClas
             try
             {
                 Entry.Object = BuildFromFile(*File, *Path);
+                S.PathOf[Entry.Object] = Path->ObjectPath();
             }
             catch (const FAssetFileError& E)
             {
@@ -445,6 +454,40 @@ UClass* FAssetRegistry::LoadClass(const FString& PathText, UClass* RequiredBase,
         return Fail(FString::Printf("class %s is not a %s", *Class->GetName(), *RequiredBase->GetName()));
     }
     return Class;
+}
+
+bool FAssetRegistry::IsAssetClass(const UClass* Class)
+{
+    if (!Class || Class == UObject::StaticClass())
+    {
+        return false;
+    }
+    for (const auto& [Name, Kind] : Factories())
+    {
+        if (Kind.Class()->IsChildOf(Class))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+FString FAssetRegistry::GetAssetPath(const UObject* Object)
+{
+    const auto Found = State().PathOf.find(Object);
+    return Found == State().PathOf.end() ? FString() : FString(Found->second.c_str());
+}
+
+namespace
+{
+    // Reflected values name assets by content path.
+    const bool GAssetTextHooks = [] {
+        PropertyTypeDetail::FAssetTextHooks& Hooks = PropertyTypeDetail::AssetTextHooks();
+        Hooks.IsAssetClass = &FAssetRegistry::IsAssetClass;
+        Hooks.Load = [](const FString& Path, UClass* Class, FString* OutError) { return FAssetRegistry::LoadAsset(Path, Class, OutError); };
+        Hooks.PathOf = &FAssetRegistry::GetAssetPath;
+        return true;
+    }();
 }
 
 int32 FAssetRegistry::GetNumFileReads()

@@ -21,6 +21,12 @@ struct FAssetRegistry
     // unless it is RequiredBase or derives from it.
     static UClass* LoadClass(const FString& Path, UClass* RequiredBase, FString* OutError = nullptr);
 
+    // A class whose objects come from content (meshes, materials, sounds, ...), or a base
+    // of one below UObject: reflected properties of it take content paths as text.
+    static bool IsAssetClass(const UClass* Class);
+    // "/Game/A/B.B" for an asset loaded from content; empty for any other object.
+    static FString GetAssetPath(const UObject* Object);
+
     // Asset files read so far in this process.
     static int32 GetNumFileReads();
 

@@ -273,6 +273,8 @@ void UClass::AddFunction(std::unique_ptr<UFunction> Function)
 
 FString UClass::GetPathName() const { return PackageName + "." + GetName(); }
 
+FName FPropertyChangedEvent::GetPropertyName() const { return Property ? Property->GetFName() : FName(); }
+
 UPackage* UClass::GetOuterUPackage() const { return UPackage::FindOrCreate(PackageName); }
 
 bool UClass::IsChildOf(const UClass* SomeBase) const

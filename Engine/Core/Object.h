@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+class FProperty;
 class UClass;
 class UFunction;
 class UPackage;
@@ -30,6 +31,15 @@ enum EObjectFlags : uint32
 inline EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) | uint32(B)); }
 inline EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) & uint32(B)); }
 inline EObjectFlags operator~(EObjectFlags A) { return EObjectFlags(~uint32(A)); }
+
+// A reflected property was written by name (SetPropertyValue, SetPropertyValueFromText).
+struct FPropertyChangedEvent
+{
+    explicit FPropertyChangedEvent(FProperty* InProperty) : Property(InProperty) {}
+    FName GetPropertyName() const;
+
+    FProperty* Property = nullptr;
+};
 
 // Declares the reflection hooks of a class. Pair it with IMPLEMENT_CLASS(Class, "/Script/Package")
 // and a definition of RegisterReflection (empty when the class reflects nothing of its own).
@@ -91,6 +101,9 @@ public:
     virtual void BeginDestroy() {}
     // Called by NewObject after the constructor.
     virtual void PostInitProperties() {}
+    // Called after a write by name, so that state built from the property (a mesh's
+    // collision) follows the new value; a plain member write calls nothing.
+    virtual void PostEditChangeProperty(FPropertyChangedEvent&) {}
 
     bool IsA(const UClass* SomeBase) const;
     template <typename T>

@@ -60,6 +60,12 @@ UFunction* ReflectionDetail::FindCallable(UObject* Object, FName FunctionName, i
     return Function;
 }
 
+void ReflectionDetail::NotifyChanged(UObject* Object, FProperty* Property)
+{
+    FPropertyChangedEvent Event(Property);
+    Object->PostEditChangeProperty(Event);
+}
+
 FProperty* ReflectionDetail::FindProperty(const UObject* Object, FName PropertyName, FString* OutError)
 {
     if (!Object)
@@ -82,12 +88,15 @@ bool SetPropertyValueFromText(UObject* Object, FName PropertyName, const FString
     {
         return false;
     }
-    if (!Property->GetType()->ImportText(*Text, Property->ContainerPtrToValuePtr(static_cast<void*>(Object))))
+    FString Reason;
+    if (!Property->GetType()->ImportText(*Text, Property->ContainerPtrToValuePtr(static_cast<void*>(Object)), &Reason))
     {
-        ReflectionDetail::ReportError(OutError, FString::Printf("%s.%s (%s) cannot take the value \"%s\"", *Object->GetClass()->GetName(),
-                                                                *PropertyName.ToString(), *Property->GetCPPType(), *Text));
+        ReflectionDetail::ReportError(OutError, FString::Printf("%s.%s (%s) cannot take the value \"%s\"%s%s", *Object->GetClass()->GetName(),
+                                                                *PropertyName.ToString(), *Property->GetCPPType(), *Text,
+                                                                Reason.IsEmpty() ? "" : ": ", *Reason));
         return false;
     }
+    ReflectionDetail::NotifyChanged(Object, Property);
     return true;
 }
 

@@ -263,6 +263,7 @@ bool CallFunctionByNameWithResult(UObject* Object, FName FunctionName, R& OutRes
 namespace ReflectionDetail
 {
 FProperty* FindProperty(const UObject* Object, FName PropertyName, FString* OutError);
+void NotifyChanged(UObject* Object, FProperty* Property);
 }
 
 template <typename T>
@@ -293,6 +294,7 @@ bool SetPropertyValue(UObject* Object, FName PropertyName, const A& Value, FStri
     FString Why;
     if (ReflectionDetail::AssignTo(Property->GetType(), Property->ContainerPtrToValuePtr(static_cast<void*>(Object)), Value, Why))
     {
+        ReflectionDetail::NotifyChanged(Object, Property);
         return true;
     }
     ReflectionDetail::ReportError(OutError, FString::Printf("%s.%s %s", *Object->GetClass()->GetName(), *PropertyName.ToString(), *Why));

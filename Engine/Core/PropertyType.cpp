@@ -145,7 +145,50 @@ bool ImportEnum(const UEnum* Enum, const char* Text, int64& Out)
     return ImportInteger(*T, INT64_MIN, INT64_MAX, Out);
 }
 
-FString ExportObject(const UObject* Object) { return Object ? Object->GetName() : FString("None"); }
+FAssetTextHooks& AssetTextHooks()
+{
+    static FAssetTextHooks Hooks;
+    return Hooks;
+}
+
+FString ExportObject(const UObject* Object)
+{
+    if (!Object)
+    {
+        return "None";
+    }
+    const FAssetTextHooks& Hooks = AssetTextHooks();
+    const FString Path = Hooks.PathOf ? Hooks.PathOf(Object) : FString();
+    return Path.IsEmpty() ? Object->GetName() : Path;
+}
+
+bool ImportObject(const char* Text, const UClass* Class, UObject*& Out, FString* OutReason)
+{
+    const FString T = Trimmed(Text);
+    if (T == "None" || T == "nullptr")
+    {
+        Out = nullptr;
+        return true;
+    }
+    // Other objects are named by the code that owns them, not by text.
+    const FAssetTextHooks& Hooks = AssetTextHooks();
+    if (!Hooks.IsAssetClass || !Hooks.Load || !Hooks.IsAssetClass(Class))
+    {
+        return false;
+    }
+    FString Why;
+    UObject* Asset = Hooks.Load(T, const_cast<UClass*>(Class), &Why);
+    if (!Asset)
+    {
+        if (OutReason)
+        {
+            *OutReason = Why;
+        }
+        return false;
+    }
+    Out = Asset;
+    return true;
+}
 
 FString ExportClass(const UClass* Class) { return Class ? Class->GetPathName() : FString("None"); }
 

@@ -64,10 +64,12 @@ public:
     // Nulls object pointers inside Value that name one of Dead.
     void NullReferencesTo(void* Value, const std::unordered_set<const UObject*>& Dead) const;
 
-    // Plain text of a value ("3.5", "true", "EGrip_Code::Grab", "Hand_0", "(0.0,1.0)"), and back.
-    // ImportText returns false, leaving Value alone, when the text does not parse for this type.
+    // Plain text of a value ("3.5", "true", "EGrip_Code::Grab", "Hand_0", "(0.0,1.0)",
+    // "/Game/Lab/Meshes/Desk.Desk"), and back. ImportText returns false, leaving Value alone,
+    // when the text does not parse for this type; OutReason then says why when it knows more
+    // than that (a missing asset).
     virtual FString ExportText(const void* Value) const = 0;
-    virtual bool ImportText(const char* Text, void* Value) const = 0;
+    virtual bool ImportText(const char* Text, void* Value, FString* OutReason = nullptr) const = 0;
 
     bool IsObjectLike() const { return Kind == EPropertyKind::Object; }
 };
@@ -139,7 +141,20 @@ FString ExportDouble(double Value);
 bool SplitListText(const char* Text, TArray<FString>& OutItems);
 FString ExportEnum(const UEnum* Enum, int64 Value);
 bool ImportEnum(const UEnum* Enum, const char* Text, int64& Out);
+// Objects loaded from content print as their content path, others by name.
 FString ExportObject(const UObject* Object);
+// "None", or for a property whose class is an asset class a content path of such an asset.
+bool ImportObject(const char* Text, const UClass* Class, UObject*& Out, FString* OutReason);
+
+// The asset layer plugs in here, so that reflected values can name assets by content path.
+struct FAssetTextHooks
+{
+    bool (*IsAssetClass)(const UClass* Class) = nullptr;
+    UObject* (*Load)(const FString& Path, UClass* Class, FString* OutError) = nullptr;
+    // The content path an object was loaded from; empty for anything else.
+    FString (*PathOf)(const UObject* Object) = nullptr;
+};
+FAssetTextHooks& AssetTextHooks();
 FString ExportClass(const UClass* Class);
 // "None" or a class deriving from Meta, by name or path.
 bool ImportClass(const char* Text, const UClass* Meta, UClass*& Out);
@@ -290,10 +305,11 @@ public:
         else return "()";
     }
 
-    bool ImportText(const char* Text, void* Value) const override
+    bool ImportText(const char* Text, void* Value, FString* OutReason = nullptr) const override
     {
         using namespace PropertyTypeDetail;
         T& V = *static_cast<T*>(Value);
+        (void)OutReason;
         if constexpr (KindOf<T>() == EPropertyKind::Bool) return ImportBool(Text, V);
         else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
         {
@@ -335,9 +351,9 @@ public:
         }
         else if constexpr (KindOf<T>() == EPropertyKind::Object)
         {
-            // Only "None": objects are named by the code that owns them, not by text.
-            if (FString(Text) != "None" && FString(Text) != "nullptr") return false;
-            V = nullptr;
+            UObject* Object = nullptr;
+            if (!ImportObject(Text, GetObjectClass(), Object, OutReason)) return false;
+            SetObject(Value, Object);
             return true;
         }
         else if constexpr (KindOf<T>() == EPropertyKind::Array)
@@ -348,7 +364,7 @@ public:
             Parsed.SetNum(Items.Num());
             for (int32 I = 0; I < Items.Num(); ++I)
             {
-                if (!GetInner()->ImportText(*Items[I], &Parsed[I])) return false;
+                if (!GetInner()->ImportText(*Items[I], &Parsed[I], OutReason)) return false;
             }
             V = std::move(Parsed);
             return true;

@@ -23,6 +23,15 @@ bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
     return true;
 }
 
+void UStaticMeshComponent::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+{
+    Super::PostEditChangeProperty(PropertyChangedEvent);
+    if (PropertyChangedEvent.GetPropertyName() == FName("StaticMesh"))
+    {
+        OnCollisionShapeChanged(true);
+    }
+}
+
 bool UStaticMeshComponent::DoesSocketExist(FName InSocketName) const
 {
     return StaticMesh && StaticMesh->FindSocket(InSocketName);

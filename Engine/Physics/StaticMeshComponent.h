@@ -18,6 +18,8 @@ public:
     // False (and nothing changes) when NewMesh already is the mesh.
     virtual bool SetStaticMesh(UStaticMesh* NewMesh);
     UStaticMesh* GetStaticMesh() const { return StaticMesh; }
+    // A mesh written by name (a level's or a script's value) takes effect as SetStaticMesh's does.
+    void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
 
     bool DoesSocketExist(FName InSocketName) const override;
     FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;

@@ -41,6 +41,27 @@ public:
 IMPLEMENT_CLASS(UTestFinderUser, "/Script/AssetTests")
 void UTestFinderUser::RegisterReflection(TClassBuilder<UTestFinderUser>&) {}
 
+// Asset references as content and scripts write them.
+class UTestAssetHolder : public UObject
+{
+    GENERATED_BODY(UTestAssetHolder, UObject)
+public:
+    UPROPERTY() UStaticMesh* Mesh = nullptr;
+    UPROPERTY() UMaterialInterface* Material = nullptr;
+    UPROPERTY() USoundBase* Sound = nullptr;
+    UPROPERTY() TArray<UMaterialInterface*> Materials;
+    UPROPERTY() UObject* Anything = nullptr;
+};
+IMPLEMENT_CLASS(UTestAssetHolder, "/Script/AssetTests")
+void UTestAssetHolder::RegisterReflection(TClassBuilder<UTestAssetHolder>& C)
+{
+    C.Property("Mesh", &ThisClass::Mesh, CPF_EditAnywhere);
+    C.Property("Material", &ThisClass::Material, CPF_EditAnywhere);
+    C.Property("Sound", &ThisClass::Sound, CPF_EditAnywhere);
+    C.Property("Materials", &ThisClass::Materials, CPF_EditAnywhere);
+    C.Property("Anything", &ThisClass::Anything, CPF_EditAnywhere);
+}
+
 namespace
 {
     // A throw-away content root for one test.
@@ -210,5 +231,128 @@ namespace
         ConstructorHelpers::FClassFinder<UObject> Missing(TEXT("Class'/Game/Tests/Nothing.Nothing_C'"));
         EXPECT_FALSE(Missing.Succeeded());
         EXPECT_TRUE(Log.Contains("no class is registered as /Game/Tests/Nothing.Nothing_C"));
+    }
+
+    // Reflected object properties of asset classes take content paths as text and print
+    // the path back, so levels and scripts can name meshes, materials and sounds.
+    class FAssetTextTest : public FAssetRegistryTest
+    {
+    protected:
+        void SetUp() override
+        {
+            FAssetRegistryTest::SetUp();
+            Write("Lab/Desk.asset.json", R"({"class": "StaticMesh", "collision": [{"type": "box", "extent": [90, 40, 2.5]}]})");
+            Write("Lab/Desk_Mat.asset.json", R"({"class": "Material"})");
+            Write("Lab/Desk_Inst.asset.json", R"({"class": "MaterialInstanceConstant", "parent": "/Game/Lab/Desk_Mat.Desk_Mat"})");
+            Write("Lab/Beep.asset.json", R"({"class": "SoundWave", "duration": 1})");
+            Write("Lab/Broken.asset.json", "{\n  \"class\": \"StaticMesh\",\n  \"colision\": []\n}");
+            // A folder inside the root that is a link to one outside it.
+            Outside = Root.string() + "_outside";
+            fs::create_directories(Outside);
+            std::ofstream(Outside / "Stolen.asset.json") << R"({"class": "StaticMesh"})";
+            fs::create_directory_symlink(Outside, Root / "Linked");
+            Holder = NewObject<UTestAssetHolder>();
+        }
+        void TearDown() override
+        {
+            Holder->MarkPendingKill();
+            fs::remove_all(Outside);
+            FAssetRegistryTest::TearDown();
+        }
+        FString Text(const char* Property) const
+        {
+            FString Out;
+            EXPECT_TRUE(GetPropertyValueAsText(Holder, FName(Property), Out));
+            return Out;
+        }
+
+        fs::path Outside;
+        UTestAssetHolder* Holder = nullptr;
+    };
+
+    TEST_F(FAssetTextTest, ContentPathsSetAssetsAndPrintBack)
+    {
+        struct FCase
+        {
+            const char* Property;
+            const char* Text;
+            const char* Printed;
+        };
+        const FCase Cases[] = {
+            {"Mesh", "StaticMesh'/Game/Lab/Desk.Desk'", "/Game/Lab/Desk.Desk"},
+            {"Mesh", "/Game/Lab/Desk.Desk", "/Game/Lab/Desk.Desk"},
+            {"Mesh", "/Game/Lab/Desk", "/Game/Lab/Desk.Desk"},
+            // The wrapper is only read for its shape.
+            {"Mesh", "Material'/Game/Lab/Desk.Desk'", "/Game/Lab/Desk.Desk"},
+            {"Mesh", "None", "None"},
+            {"Material", "Material'/Game/Lab/Desk_Mat.Desk_Mat'", "/Game/Lab/Desk_Mat.Desk_Mat"},
+            {"Material", "MaterialInstanceConstant'/Game/Lab/Desk_Inst.Desk_Inst'", "/Game/Lab/Desk_Inst.Desk_Inst"},
+            {"Sound", " /Game/Lab/Beep.Beep ", "/Game/Lab/Beep.Beep"},
+            {"Materials", "(/Game/Lab/Desk_Mat.Desk_Mat,None,Material'/Game/Lab/Desk_Inst.Desk_Inst')",
+                "(/Game/Lab/Desk_Mat.Desk_Mat,None,/Game/Lab/Desk_Inst.Desk_Inst)"},
+        };
+        for (const FCase& Case : Cases)
+        {
+            SCOPED_TRACE(Case.Text);
+            FString Error;
+            ASSERT_TRUE(SetPropertyValueFromText(Holder, FName(Case.Property), Case.Text, &Error)) << *Error;
+            const FString Printed = Text(Case.Property);
+            EXPECT_EQ(Printed, FString(Case.Printed));
+            // What is printed reads back as the same value.
+            const FString Again = Printed;
+            ASSERT_TRUE(SetPropertyValueFromText(Holder, FName(Case.Property), Again, &Error)) << *Error;
+            EXPECT_EQ(Text(Case.Property), Printed);
+        }
+        EXPECT_EQ(Holder->Mesh, nullptr);
+        EXPECT_EQ(Holder->Material, FAssetRegistry::Load<UMaterialInterface>("/Game/Lab/Desk_Inst.Desk_Inst"));
+        EXPECT_EQ(Holder->Sound, FAssetRegistry::Load<USoundBase>("/Game/Lab/Beep.Beep"));
+        ASSERT_EQ(Holder->Materials.Num(), 3);
+        EXPECT_EQ(Holder->Materials[1], nullptr);
+        // Objects that are no assets still print by name.
+        Holder->Anything = Holder;
+        EXPECT_EQ(Text("Anything"), Holder->GetName());
+    }
+
+    TEST_F(FAssetTextTest, AnAssetThatCannotBeHadIsAClearErrorAndChangesNothing)
+    {
+        UStaticMesh* Desk = FAssetRegistry::Load<UStaticMesh>("/Game/Lab/Desk.Desk");
+        ASSERT_NE(Desk, nullptr);
+        struct FCase
+        {
+            const char* Property;
+            const char* Text;
+            const char* Reason;
+        };
+        const FCase Cases[] = {
+            {"Mesh", "/Game/Lab/Nope.Nope", "no asset file Lab/Nope.asset.json"},
+            {"Mesh", "StaticMesh'/Game/Lab/Beep.Beep'", "is a SoundWave, not a StaticMesh"},
+            {"Mesh", "/Game/Lab/Broken.Broken", "Broken.asset.json:3: at /colision"},
+            {"Mesh", "/Game/../Lab/Desk.Desk", "not a content path"},
+            {"Mesh", "/Game/Lab/Desk.Other", "not a content path"},
+            {"Mesh", "/Game/Linked/Stolen.Stolen", "leads outside the content root"},
+            {"Mesh", "Class'/Game/Tests/TestContentThing.TestContentThing_C'", "names a class"},
+            {"Mesh", "", "not a content path"},
+            {"Material", "/Engine/Lab/Desk.Desk", "no asset file Engine/Lab/Desk.asset.json"},
+            {"Materials", "(/Game/Lab/Desk_Mat.Desk_Mat,/Game/Lab/Gone.Gone)", "no asset file Lab/Gone.asset.json"},
+            // Only asset classes are named by path; other objects belong to the code that owns them.
+            {"Anything", "/Game/Lab/Desk.Desk", ""},
+        };
+        for (const FCase& Case : Cases)
+        {
+            SCOPED_TRACE(Case.Text);
+            Holder->Mesh = Desk;
+            Holder->Material = nullptr;
+            Holder->Materials = {nullptr};
+            Holder->Anything = Desk;
+            FString Error;
+            EXPECT_FALSE(SetPropertyValueFromText(Holder, FName(Case.Property), Case.Text, &Error));
+            EXPECT_TRUE(Error.StartsWith(FString::Printf("TestAssetHolder.%s (", Case.Property))) << *Error;
+            EXPECT_TRUE(Error.Contains(FString::Printf("cannot take the value \"%s\"", Case.Text), ESearchCase::CaseSensitive)) << *Error;
+            EXPECT_TRUE(Error.Contains(Case.Reason, ESearchCase::CaseSensitive)) << *Error;
+            EXPECT_EQ(Holder->Mesh, Desk);
+            EXPECT_EQ(Holder->Material, nullptr);
+            EXPECT_EQ(Holder->Materials.Num(), 1);
+            EXPECT_EQ(Holder->Anything, Desk);
+        }
     }
 }
