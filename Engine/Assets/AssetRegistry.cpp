@@ -30,8 +30,9 @@ namespace
     {
         std::map<std::string, FCacheEntry> ByFile;
         std::set<std::string> Loading;
-        // The object path each loaded asset was asked for by, for its text form.
-        std::map<const UObject*, std::string> PathOf;
+        // The object path each loaded asset was asked for by, for its text form; the weak
+        // pointer tells a freed asset from a newer object at the same address.
+        std::map<const UObject*, std::pair<FWeakObjectPtr, std::string>> PathOf;
         int32 FileReads = 0;
         // Problems found while loading references (kept for the content check).
         TArray<FString>* Problems = nullptr;
@@ -399,7 +400,7 @@ UObject* FAssetRegistry::LoadAsset(const FString& PathText, UClass* RequiredClas
             try
             {
                 Entry.Object = BuildFromFile(*File, *Path);
-                S.PathOf[Entry.Object] = Path->ObjectPath();
+                S.PathOf[Entry.Object] = {FWeakObjectPtr(Entry.Object), Path->ObjectPath()};
             }
             catch (const FAssetFileError& E)
             {
@@ -475,7 +476,11 @@ bool FAssetRegistry::IsAssetClass(const UClass* Class)
 FString FAssetRegistry::GetAssetPath(const UObject* Object)
 {
     const auto Found = State().PathOf.find(Object);
-    return Found == State().PathOf.end() ? FString() : FString(Found->second.c_str());
+    if (Found == State().PathOf.end() || Found->second.first.GetEvenIfPendingKill() != Object)
+    {
+        return FString();
+    }
+    return FString(Found->second.second.c_str());
 }
 
 namespace
