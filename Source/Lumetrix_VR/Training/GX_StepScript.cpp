@@ -221,14 +221,15 @@ namespace
         Out.bWritesLines = true;
         Out.Lines = B.Lines;
     }
-}
 
-const FBlock* FindBlock(int Status)
-{
-    for (const FRow& R : Rows)
-        if (R.Status == Status)
-            return &R.Block;
-    return nullptr;
+    // The block of a plain step (1..38 without 4 and 23), null for anything else.
+    const FBlock* FindBlock(int Status)
+    {
+        for (const FRow& R : Rows)
+            if (R.Status == Status)
+                return &R.Block;
+        return nullptr;
+    }
 }
 
 const FTimedStep* FindTimedStep(int Status)

@@ -2,7 +2,7 @@
 
 // The board's step script: for each training step the three instruction lines
 // and the voice-cue actions of the step's first frame. The table is plain data
-// (GX_StepScript.cpp); RunStepScript is the small piece of logic around it.
+// (GX_StepScript.cpp); Run is the small piece of logic around it.
 
 #include <array>
 #include <cstdint>
@@ -48,9 +48,6 @@ namespace StepScript
         int NumSounds = 0;
         bool bSetsFinished = false;              // pawn's isFinished := true, before the sounds
     };
-
-    // The block of a plain step (1..38 without 4 and 23), null for anything else.
-    const FBlock* FindBlock(int Status);
 
     // Steps 0 and 4 show an introduction while TickCounter < Limit, skip one frame
     // at the limit and then show the follow-up block.

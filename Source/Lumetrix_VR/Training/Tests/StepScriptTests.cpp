@@ -1,8 +1,16 @@
+#include "BoardTestTypes.h"
+
+#include "Audio/AudioComponent.h"
 #include "Training/GX_StepScript.h"
+#include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
+#include "World/PlayerController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -232,4 +240,155 @@ TEST(StepScriptCounter, Step3ArmsTheEthaneIntroduction)
     StepScript::Run(3, Counter, Played); // later frames leave it
     EXPECT_EQ(Counter, 1001);
 }
+
+// --- The same table through a board in a playing level --------------------------------
+
+FBoardLines ToBoard(const Lines& L)
+{
+    return {std::string(L[0]), std::string(L[1]), std::string(L[2])};
 }
+
+const FStepCase& CaseOf(int Status)
+{
+    const auto* Found = std::find_if(std::begin(StepCases), std::end(StepCases),
+                                     [Status](const FStepCase& C) { return C.Status == Status; });
+    EXPECT_NE(Found, std::end(StepCases)) << Status;
+    return *Found;
+}
+
+const FBoardLines Placeholders{"Testline1", "Textline2", "Textline3"};
+
+// What the board shows after Status: its block's lines, or the placeholders when it has none.
+FBoardLines ShownAfter(int Status)
+{
+    const FStepCase& C = CaseOf(Status);
+    return C.Shown ? ToBoard(*C.Shown) : Placeholders;
+}
+
+// The board's change handling rings the chime first on every step the board has not seen.
+std::string WithChangeChime(const char* Sounds)
+{
+    return *Sounds ? std::string("chime; ") + Sounds : std::string("chime");
+}
+
+class FBoardPlayTest : public FBoardTest
+{
+protected:
+    void SetUp() override
+    {
+        FBoardTest::SetUp();
+        APlayerController* Controller = World->SpawnActor<APlayerController>();
+        Pawn = World->SpawnActor<ATP_VirtualRealityPawn_Motion>();
+        ASSERT_NE(Controller, nullptr);
+        ASSERT_NE(Pawn, nullptr);
+        Controller->Possess(Pawn);
+        Frame(); // the level starts at 40
+    }
+
+    ATP_VirtualRealityPawn_Motion* Pawn = nullptr;
+};
+
+void PrintTo(const FStepCase& C, std::ostream* Out) { *Out << "Status " << C.Status; }
+
+class FBoardStepTable : public FBoardPlayTest, public testing::WithParamInterface<FStepCase> {};
+
+// Every step entered from 40 by content, with TickCounter 0: the board's lines, the
+// components it stops and plays, and the finished flag; a second frame starts nothing.
+TEST_P(FBoardStepTable, EnteredFromTheStart)
+{
+    const FStepCase& C = GetParam();
+    SetStatus(C.Status);
+    const FFrameSeen First = Frame();
+    EXPECT_EQ(First.Sounds, C.Status == 40 ? std::string() : WithChangeChime(C.Sounds));
+    EXPECT_EQ(First.bWroteLines, C.Shown.has_value());
+    EXPECT_EQ(Lines(), ShownAfter(C.Status));
+    EXPECT_EQ(Pawn->isFinished, C.Status == 33);
+
+    const FFrameSeen Second = Frame();
+    EXPECT_EQ(Second.Sounds, "");
+    EXPECT_EQ(Second.bWroteLines, C.Shown.has_value());
+    EXPECT_EQ(Lines(), ShownAfter(C.Status));
+    EXPECT_EQ(Pawn->isFinished, C.Status == 33);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FBoardStepTable, testing::ValuesIn(StepCases),
+    [](const testing::TestParamInfo<FStepCase>& I) {
+        return I.param.Status < 0 ? "Minus" + std::to_string(-I.param.Status) : std::to_string(I.param.Status);
+    });
+
+// Neighbouring steps as the procedure passes them: which cue a stop really hits.
+constexpr int NoWrite = -1000;
+
+struct FRouteFrame
+{
+    int Set;             // content's write before the frame, or NoWrite
+    const char* Sounds;  // what the board played in the frame
+    int LinesOf;         // the step whose lines the board shows after it
+    bool bWrites;
+};
+
+struct FRouteCase
+{
+    const char* Name;
+    std::vector<FRouteFrame> Route;
+    std::vector<const char*> Playing;  // cues still sounding at the end
+    std::vector<const char*> Silent;   // cues stopped by the route
+};
+
+const FRouteCase RouteCases[] = {
+    // 21 only chimes (and stops 20's cue); 22 starts its cue stopping nothing; 23 has no
+    // block, so 22's lines stay through the blot-and-plunge sequence and no cue starts.
+    {"PlungeStepsKeepStep22Lines",
+     {{20, "chime; stop SSound22; chime; play SSound23", 20, true},
+      {21, "chime; stop SSound23; chime", 21, true},
+      {22, "chime; chime; play SSound24", 22, true},
+      {23, "chime", 22, false},
+      {NoWrite, "", 22, false}},
+     {"SSound24"}, {"SSound22", "SSound23"}},
+    // Step 1 follows 36, whose cue it stops.
+    {"DewarStopsTheWorkstationCue",
+     {{36, "chime; chime; play SSound39", 36, true},
+      {1, "chime; stop SSound39; chime; play SSound3", 1, true}},
+     {"SSound3"}, {"SSound39"}},
+    // Step 33 follows 37 but stops 32's cue: 37's cue plays on under 33's.
+    {"FinishAfterWorkstationBack",
+     {{37, "chime; chime; play SSound40", 37, true},
+      {33, "chime; stop SSound35; chime; play SSound36", 33, true}},
+     {"SSound40", "SSound36"}, {"SSound35"}},
+};
+
+void PrintTo(const FRouteCase& C, std::ostream* Out) { *Out << C.Name; }
+
+class FBoardRouteTest : public FBoardPlayTest, public testing::WithParamInterface<FRouteCase> {};
+
+TEST_P(FBoardRouteTest, StopsNameFixedCues)
+{
+    const FRouteCase& C = GetParam();
+    for (const FRouteFrame& F : C.Route)
+    {
+        SCOPED_TRACE(F.Set);
+        if (F.Set != NoWrite)
+            SetStatus(F.Set);
+        const FFrameSeen Seen = Frame();
+        EXPECT_EQ(Seen.Sounds, F.Sounds);
+        EXPECT_EQ(Seen.bWroteLines, F.bWrites);
+        EXPECT_EQ(Lines(), ShownAfter(F.LinesOf));
+    }
+    for (const char* Name : C.Playing)
+    {
+        UAudioComponent* Sound = Cue(Name);
+        ASSERT_NE(Sound, nullptr);
+        EXPECT_TRUE(Sound->IsPlaying()) << Name;
+    }
+    for (const char* Name : C.Silent)
+    {
+        UAudioComponent* Sound = Cue(Name);
+        ASSERT_NE(Sound, nullptr);
+        EXPECT_FALSE(Sound->IsPlaying()) << Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, FBoardRouteTest, testing::ValuesIn(RouteCases),
+    [](const testing::TestParamInfo<FRouteCase>& I) { return std::string(I.param.Name); });
+}
+

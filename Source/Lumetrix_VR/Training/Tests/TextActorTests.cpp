@@ -1,3 +1,5 @@
+#include "BoardTestTypes.h"
+
 #include "Audio/AudioComponent.h"
 #include "Audio/PlaybackLog.h"
 #include "Audio/TextRenderComponent.h"
@@ -21,7 +23,7 @@
 
 namespace
 {
-    using FLines = std::array<std::string, 3>;
+    using FLines = FBoardLines;
 
     const FLines Placeholders{"Testline1", "Textline2", "Textline3"};
     const FLines Welcome{"Welcome to our Pelmora Training Module!",
@@ -30,82 +32,6 @@ namespace
     const FLines Ethane{"Now the workstation is cooled down.", "It's time to add ethane to the workstation.",
                         "The green ethane tank is on the left."};
     const FLines Knobs{"There are two knobs used to dispense the ethane.", "First, rotate the large knob counter-clockwise.", ""};
-
-    // The board's sounds in the notation of the step table: "chime", "play SSound3", "stop SSound39".
-    std::string DescribeSound(const FPlaybackRecord& R)
-    {
-        std::string Name = *R.ComponentName;
-        if (Name == "AudioTestSuccess")
-        {
-            return R.Event == EPlaybackEvent::SoundPlay ? "chime" : "stop chime";
-        }
-        Name = "SSound" + Name.substr(std::string("AudioTest").size());
-        return (R.Event == EPlaybackEvent::SoundPlay ? "play " : "stop ") + Name;
-    }
-
-    // A level with our script actor and one board, playing; content moves the step by name.
-    class FBoardTest : public ::testing::Test
-    {
-    protected:
-        void SetUp() override
-        {
-            GetPlaybackLog().Empty();
-            World = UWorld::CreateWorld();
-            Level = SpawnLevel();
-            Board = World->SpawnActor<AGX_TextActor>();
-            ASSERT_NE(Board, nullptr);
-            World->BeginPlay();
-        }
-        void TearDown() override { World->DestroyWorld(); }
-
-        AGX_LevelScriptActor* SpawnLevel()
-        {
-            return Cast<AGX_LevelScriptActor>(World->SpawnLevelScriptActor(AGX_LevelScriptActor::StaticClass()));
-        }
-
-        void SetStatus(int32 Value)
-        {
-            FString Error;
-            ASSERT_TRUE(CallFunctionByName(Level, "SetStatus", &Error, Value)) << *Error;
-        }
-
-        // One world frame; what the board played and whether it wrote its lines in it.
-        struct FFrameSeen
-        {
-            std::string Sounds;
-            bool bWroteLines = false;
-        };
-        FFrameSeen Frame()
-        {
-            const int32 Records = GetPlaybackLog().GetRecords().Num();
-            const int32 Writes = Board->TextComp1->GetTextUpdateCount();
-            World->Tick(World->FixedDeltaSeconds);
-            FFrameSeen Seen;
-            const TArray<FPlaybackRecord>& Log = GetPlaybackLog().GetRecords();
-            for (int32 i = Records; i < Log.Num(); ++i)
-            {
-                if (Log[i].OwnerName == Board->GetName())
-                {
-                    Seen.Sounds += (Seen.Sounds.empty() ? "" : "; ") + DescribeSound(Log[i]);
-                }
-            }
-            Seen.bWroteLines = Board->TextComp1->GetTextUpdateCount() != Writes;
-            return Seen;
-        }
-        void Frames(int32 Count)
-        {
-            for (int32 i = 0; i < Count; ++i) Frame();
-        }
-
-        FLines Lines() const
-        {
-            return {*Board->TextComp1->Text.ToString(), *Board->TextComp2->Text.ToString(), *Board->TextComp3->Text.ToString()};
-        }
-
-        UWorld* World = nullptr;
-        AGX_LevelScriptActor* Level = nullptr;
-        AGX_TextActor* Board = nullptr;
-    };
 
     // Names compare as FNames do, ignoring case ("Whiteboard" shares its name with the
     // member WhiteBoard, whose spelling came first).
