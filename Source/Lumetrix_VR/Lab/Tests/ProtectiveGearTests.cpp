@@ -147,7 +147,11 @@ namespace
             int32 Count = 0;
             for (const FPlaybackRecord& R : GetPlaybackLog().GetRecords())
             {
-                Count += R.OwnerName == Gear->GetName() && R.Event == EPlaybackEvent::SoundPlay ? 1 : 0;
+                if (R.OwnerName == Gear->GetName() && R.Event == EPlaybackEvent::SoundPlay)
+                {
+                    EXPECT_FLOAT_EQ(R.StartTime, 0.0f);  // from the start
+                    ++Count;
+                }
             }
             return Count;
         }
@@ -215,6 +219,7 @@ namespace
             Mesh->SetVisibility(false, true);
         }
         const bool bVisibleBefore = Mesh->IsVisible();
+        const ECollisionEnabled::Type BodyBefore = Mesh->GetCollisionEnabled();
 
         // The first touch.
         switch (C.Toucher)
@@ -251,6 +256,8 @@ namespace
         {
             EXPECT_FALSE(Mesh->GetGenerateOverlapEvents());
         }
+        // Worn gear stays where it was with its body as it was: the hidden coat still blocks.
+        EXPECT_EQ(Mesh->GetCollisionEnabled(), BodyBefore);
 
         // Away and back again: no second reaction.
         Toucher->SetActorLocation(Park);
