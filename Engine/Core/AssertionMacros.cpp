@@ -10,21 +10,6 @@
 
 namespace
 {
-std::string FormatV(const char* Format, va_list Args)
-{
-    va_list Copy;
-    va_copy(Copy, Args);
-    const int Needed = std::vsnprintf(nullptr, 0, Format, Copy);
-    va_end(Copy);
-    std::string Out;
-    if (Needed > 0)
-    {
-        Out.resize(static_cast<size_t>(Needed));
-        std::vsnprintf(Out.data(), Out.size() + 1, Format, Args);
-    }
-    return Out;
-}
-
 [[noreturn]] void Fail(const char* Expr, const char* File, int32 Line, const std::string& Message)
 {
     // Straight to stderr: the log sink may be muted, and this is the last thing the program says.
@@ -72,7 +57,7 @@ void FDebug::AssertFailedf(const char* Expr, const char* File, int32 Line, const
 {
     va_list Args;
     va_start(Args, Format);
-    const std::string Message = FormatV(Format, Args);
+    const std::string Message = FString::PrintfV(Format, Args).ToStdString();
     va_end(Args);
     Fail(Expr, File, Line, Message);
 }
@@ -86,7 +71,7 @@ void FDebug::EnsureFailedf(const char* Expr, const char* File, int32 Line, const
 {
     va_list Args;
     va_start(Args, Format);
-    const std::string Message = FormatV(Format, Args);
+    const std::string Message = FString::PrintfV(Format, Args).ToStdString();
     va_end(Args);
     Ensure(Expr, File, Line, Message);
 }

@@ -31,6 +31,9 @@ UFunction* DelegateDetail::FindBindableFunction(UObject* Object, FName FunctionN
     if (!ensureMsgf(bFits, TEXT("Unable to bind delegate to '%s' on %s: its reflected signature %s does not fit the event"),
                     *FunctionName.ToString(), *Object->GetClass()->GetName(), *Function->GetSignatureText()))
     {
+        // The ensure speaks once per site; every refused binding is told.
+        UE_LOG(LogObj, Warning, TEXT("%s::%s does not take the event's parameters; the event will not reach it"),
+               *Object->GetClass()->GetName(), *FunctionName.ToString());
         return nullptr;
     }
     return Function;

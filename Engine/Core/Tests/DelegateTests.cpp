@@ -1,4 +1,7 @@
 #include "CoreMinimal.h"
+#include "Physics/BoxComponent.h"
+#include "World/Actor.h"
+#include "World/World.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,41 @@ void UDelegateTestListener::RegisterReflection(TClassBuilder<UDelegateTestListen
     C.Function("OnPoke", &ThisClass::OnPoke, {"Other", "Index"});
     C.Function("OnOtherPoke", &ThisClass::OnOtherPoke, {"Other", "Index"});
     C.Function("WrongShape", &ThisClass::WrongShape, {"Other", "Value"});
+}
+
+// A trigger box that binds one reflected and one plain handler to its begin-overlap event.
+class ADelegateTestTrigger : public AActor
+{
+    GENERATED_BODY(ADelegateTestTrigger, AActor)
+public:
+    ADelegateTestTrigger()
+    {
+        Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+        SetRootComponent(Box);
+        Box->InitBoxExtent(FVector(10.0f));
+        Box->SetGenerateOverlapEvents(true);
+        Box->OnComponentBeginOverlap.AddDynamic(this, &ADelegateTestTrigger::OnPlainOverlapBegin);
+        Box->OnComponentBeginOverlap.AddDynamic(this, &ADelegateTestTrigger::OnBoxOverlapBegin);
+    }
+    UFUNCTION()
+    void OnBoxOverlapBegin(UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool, const FHitResult&)
+    {
+        Touched.Add(OtherActor);
+    }
+    void OnPlainOverlapBegin(UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool, const FHitResult&)
+    {
+        PlainTouched.Add(OtherActor);
+    }
+    UPROPERTY() UBoxComponent* Box = nullptr;
+    TArray<AActor*> Touched;
+    TArray<AActor*> PlainTouched;
+};
+IMPLEMENT_CLASS(ADelegateTestTrigger, "/Script/PelmoraTests")
+void ADelegateTestTrigger::RegisterReflection(TClassBuilder<ADelegateTestTrigger>& C)
+{
+    C.Property("Box", &ThisClass::Box);
+    C.Function("OnBoxOverlapBegin", &ThisClass::OnBoxOverlapBegin,
+               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
 }
 
 namespace
@@ -89,6 +127,10 @@ TEST_F(DelegateTest, UnreflectedOrMisshapedHandlersFailAnEnsureAndAreNotBound)
     EXPECT_FALSE(Event.AddByName(First, "WrongShape"));
     EXPECT_TRUE(Capture.Contains("its reflected signature void WrongShape(UObject* Other, float Value) does not fit the event"));
     EXPECT_EQ(FDebug::GetEnsureFailureCount(), EnsuresBefore + 2);
+    // The ensure has spoken for this site; a second refusal is still told.
+    EXPECT_FALSE(Event.AddByName(Second, "WrongShape"));
+    EXPECT_EQ(Capture.Count("DelegateTestListener::WrongShape does not take the event's parameters"), 2);
+    EXPECT_EQ(FDebug::GetEnsureFailureCount(), EnsuresBefore + 3);
     Event.Broadcast(First, 3);
     EXPECT_EQ(First->Seen, (TArray<int32>{3})) << "play goes on with the handlers that did bind";
 }
@@ -114,4 +156,32 @@ TEST_F(DelegateTest, DeadObjectsAreSkippedAndBindingsMadeDuringABroadcastWaitFor
     Second = NewObject<UDelegateTestListener>();   // for TearDown
     Event.Clear();
     EXPECT_FALSE(Event.IsBound());
+}
+
+// Each trigger's constructor binds a handler that is not reflected: every binding fails an
+// ensure and warns, and a real overlap reaches only the reflected handler.
+TEST(DelegateOverlapTest, AnUnreflectedHandlerIsEnsuredAndSkippedWhenTheBoxesMeet)
+{
+    UWorld* World = UWorld::CreateWorld();
+    FDebug::ResetEnsureSites();
+    FLogCapture Log;
+    const int32 EnsuresBefore = FDebug::GetEnsureFailureCount();
+    ADelegateTestTrigger* Still = World->SpawnActor<ADelegateTestTrigger>(FVector(0, 0, 0), FRotator::ZeroRotator);
+    ADelegateTestTrigger* Moving = World->SpawnActor<ADelegateTestTrigger>(FVector(300, 0, 0), FRotator::ZeroRotator);
+    ASSERT_NE(Still, nullptr);
+    ASSERT_NE(Moving, nullptr);
+    EXPECT_EQ(FDebug::GetEnsureFailureCount(), EnsuresBefore + 2);
+    EXPECT_EQ(Log.Count("DelegateTestTrigger::OnPlainOverlapBegin is not reflected"), 2) << "every refused binding is told";
+    World->BeginPlay();
+
+    for (const float X : {200.0f, 100.0f, 15.0f})
+    {
+        Moving->SetActorLocation(FVector(X, 0, 0));
+        World->Tick(World->FixedDeltaSeconds);
+    }
+    EXPECT_EQ(Still->Touched, (TArray<AActor*>{Moving}));
+    EXPECT_EQ(Moving->Touched, (TArray<AActor*>{Still}));
+    EXPECT_TRUE(Still->PlainTouched.IsEmpty());
+    EXPECT_TRUE(Moving->PlainTouched.IsEmpty());
+    World->DestroyWorld();
 }

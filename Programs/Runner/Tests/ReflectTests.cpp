@@ -1,4 +1,5 @@
 #include "Runner/Reflect.h"
+#include "Tests/ModuleClassTable.h"
 #include "VirtualReality/TP_HandAnimInstance.h"
 
 #include <gtest/gtest.h>
@@ -121,4 +122,39 @@ TEST(ReflectCommand, JsonCarriesTheSameSurface)
     EXPECT_EQ(SetGrip["parameters"][1]["type"], "const TArray<float>&");
     EXPECT_TRUE(SetGrip["return"].is_null());
     EXPECT_EQ(Anim["properties"][0]["specifiers"], nlohmann::json::array({"EditDefaultsOnly", "BlueprintReadWrite"}));
+}
+
+// What a content author reads of each class built so far is its row of the module's table.
+TEST(ReflectCommand, EveryBuiltClassShowsItsRowOfTheModuleTable)
+{
+    const FReflectRun All = RunReflectCommand({"--json"});
+    ASSERT_EQ(All.Code, 0) << All.Err;
+    const nlohmann::json J = nlohmann::json::parse(All.Out);
+    ASSERT_FALSE(J["classes"].empty());
+    for (const nlohmann::json& Entry : J["classes"])
+    {
+        const std::string CppName = Entry["cppName"];
+        SCOPED_TRACE(CppName);
+        const FModuleClassRow* Row = FindModuleClassRow(FString(CppName));
+        ASSERT_NE(Row, nullptr) << "the package lists a class that is not in the table";
+        EXPECT_EQ(Entry["name"], std::string(Row->CppName + 1));
+        EXPECT_EQ(Entry["base"], Row->Base);
+        EXPECT_EQ(Entry["properties"].size(), size_t(Row->Properties));
+        EXPECT_EQ(Entry["functions"].size(), size_t(Row->Functions));
+        std::string Flags;
+        for (const nlohmann::json& Flag : Entry["flags"]) Flags += (Flags.empty() ? "" : "|") + Flag.get<std::string>();
+        EXPECT_EQ(Flags, Row->Flags);
+        EXPECT_EQ(Entry["config"], Row->Config);
+        EXPECT_EQ(Entry["interfaces"], Row->Implements ? nlohmann::json::array({Row->Implements}) : nlohmann::json::array());
+
+        // The same class on its own, as text, by its registered name.
+        const FReflectRun One = RunReflectCommand({FString(Row->CppName + 1)});
+        ASSERT_EQ(One.Code, 0) << One.Err;
+        const std::string Base = Row->Base;
+        EXPECT_EQ(One.Out.rfind("class " + CppName + " : " + Base + "\n", 0), 0u) << One.Out;
+        EXPECT_NE(One.Out.find("  flags: " + std::string(Row->Flags) + "  config: " + Row->Config + "\n"), std::string::npos) << One.Out;
+        EXPECT_NE(One.Out.find("  properties: " + std::to_string(Row->Properties) + "\n"), std::string::npos) << One.Out;
+        EXPECT_NE(One.Out.find("  functions: " + std::to_string(Row->Functions) + "\n"), std::string::npos) << One.Out;
+        EXPECT_EQ(One.Out.find("  implements: ") != std::string::npos, Row->Implements != nullptr) << One.Out;
+    }
 }

@@ -2,90 +2,101 @@
 #include "Core/EngineLoop.h"
 #include "Core/ModuleManager.h"
 #include "Lumetrix_VR.h"
+#include "Physics/HitResult.h"
+#include "Physics/PrimitiveComponent.h"
+#include "Tests/ModuleClassTable.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/GX_GameInstance.h"
+#include "VirtualReality/TP_VRGameModeBaseCPP.h"
+#include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
+#include "World/PlaySession.h"
+#include "World/PlayerController.h"
+#include "World/World.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+
+// A level Blueprint as content makes one: a class of its own whose parent is the module's
+// level script actor.
+class ARegistryTestLevel_C : public AGX_LevelScriptActor
+{
+    GENERATED_BODY(ARegistryTestLevel_C, AGX_LevelScriptActor)
+};
+IMPLEMENT_CLASS(ARegistryTestLevel_C, "/Game/Tests/RegistryTestLevel")
+void ARegistryTestLevel_C::RegisterReflection(TClassBuilder<ARegistryTestLevel_C>&) {}
 
 namespace
 {
-struct FClassRow
-{
-    const char* CppName;
-    const char* Base;
-    int32 Properties;
-    int32 Functions;
-};
-
-// Every class of the module's package: its base and the reflected members it declares itself.
-const FClassRow GClassTable[] = {
-    {"UTP_HandAnimInstance", "UAnimInstance", 2, 1},
-    {"UTP_InteractionInterface", "UInterface", 0, 2},
-    {"ATP_MotionController", "AActor", 29, 16},
-    {"ATP_VRGameModeBaseCPP", "AGameModeBase", 0, 0},
-    {"ATP_VirtualRealityPawn_Motion", "APawn", 17, 8},
-    {"UGX_GameInstance", "UGameInstance", 0, 0},
-    {"ATP_VirtualRealityPawn_GamePad", "APawn", 20, 5},
-    {"ATP_PickupCube", "AActor", 1, 0},
-    {"AGX_DynamicActor", "ATP_PickupCube", 1, 1},
-    {"AGX_StaticActor", "AActor", 2, 0},
-    {"AGX_FloorActor", "AGX_StaticActor", 1, 1},
-    {"AGX_LevelScriptActor", "ALevelScriptActor", 2, 2},
-    {"AGX_TextActor", "AActor", 48, 2},
-    {"AGX_CoatActor", "AGX_StaticActor", 0, 0},
-    {"AGX_GloveActor", "AGX_DynamicActor", 2, 0},
-    {"AGX_GoggleActor", "AGX_DynamicActor", 0, 0},
-    {"AGX_LabCoatActor", "AGX_StaticActor", 1, 1},
-    {"AGX_LabGoggleActor", "AGX_DynamicActor", 3, 1},
-    {"AGX_DewarActor", "AGX_DynamicActor", 4, 3},
-    {"AGX_NitrogenTankCapActor", "AGX_DynamicActor", 2, 1},
-    {"AGX_WorkstationActor", "AGX_DynamicActor", 14, 3},
-    {"AGX_AirTankActor", "AGX_StaticActor", 7, 0},
-    {"AGX_EthaneTankActor", "AGX_AirTankActor", 4, 3},
-    {"AGX_EthaneTipActor", "AGX_DynamicActor", 4, 1},
-    {"AGX_PetridishActor", "AGX_StaticActor", 2, 0},
-    {"AGX_PetridishCoverActor", "AGX_DynamicActor", 1, 3},
-    {"AGX_TweezerActor", "AGX_DynamicActor", 3, 2},
-    {"AGX_PipetteActor", "AGX_DynamicActor", 5, 2},
-    {"AGX_PippetHolderActor", "AGX_StaticActor", 0, 0},
-    {"AGX_SampleTubeActor", "AGX_StaticActor", 0, 0},
-    {"AGX_SideCoverActor", "AGX_StaticActor", 0, 1},
-    {"AGX_GlacerixActor", "AGX_StaticActor", 24, 6},
-    {"AGX_PenActor", "AGX_DynamicActor", 2, 1},
-    {"AGX_FreezingDewarActor", "AGX_StaticActor", 2, 2},
-    {"AGX_GridBoxTweezerActor", "AGX_DynamicActor", 3, 2},
-    {"AGX_GridDewarActor", "AGX_StaticActor", 3, 3},
-    {"AGX_GridDewarCoverActor", "AGX_DynamicActor", 1, 1},
-    {"AGX_GridMetalTubeActor", "AGX_DynamicActor", 2, 2},
-    {"AGX_GridTubeActor", "AGX_DynamicActor", 3, 2},
-    {"AGX_CleanTableCompActor", "AGX_StaticActor", 0, 0},
-    {"AGX_CleanDewarActor", "AGX_DynamicActor", 3, 2},
-    {"AGX_CleanDewarCapActor", "AGX_DynamicActor", 1, 1},
-    {"AGX_CleanFreezingDewarActor", "AGX_DynamicActor", 1, 1},
-    {"AGX_CleanGridBoxTweezerActor", "AGX_DynamicActor", 2, 2},
-    {"AGX_CleanLabGoggleActor", "AGX_DynamicActor", 1, 1},
-    {"AGX_CleanLiquidSampleRack", "AGX_DynamicActor", 2, 2},
-    {"AGX_CleanPetridishActor", "AGX_DynamicActor", 2, 1},
-    {"AGX_CleanPetridishCoverActor", "AGX_DynamicActor", 1, 2},
-    {"AGX_CleanPipetteActor", "AGX_DynamicActor", 2, 2},
-    {"AGX_CleanTweezerActor", "AGX_DynamicActor", 2, 2},
-};
-constexpr int32 GTableClasses = 50;
-constexpr int32 GTableProperties = 232;
-constexpr int32 GTableFunctions = 94;
-
-const FClassRow* FindRow(const FString& CppName)
-{
-    for (const FClassRow& Row : GClassTable)
-    {
-        if (CppName.Equals(Row.CppName, ESearchCase::CaseSensitive)) return &Row;
-    }
-    return nullptr;
-}
-
 TArray<UClass*> ModuleClasses()
 {
     return UPackage::FindOrCreate(LUMETRIX_VR_PACKAGE)->GetClasses();
+}
+
+// What the module's reflected functions add up to.
+struct FFunctionCensus
+{
+    int32 Callable = 0, Pure = 0, PureConst = 0, BeginOverlaps = 0, EndOverlaps = 0;
+};
+
+// Every reflected function of the module against the declaration conventions: native and
+// public; Blueprint-callable only on the classes content calls into; the only virtual plain
+// function ResetActorState; overlap handlers with the engine's parameter names.
+FFunctionCensus CheckFunctionConventions()
+{
+    const FPropertyType* const OverlapTypes[] = {TypeOf<UPrimitiveComponent*>(), TypeOf<AActor*>(), TypeOf<UPrimitiveComponent*>(),
+                                                 TypeOf<int32>(),               TypeOf<bool>(),   TypeOf<FHitResult>()};
+    const char* const OverlapNames[] = {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"};
+    const std::set<std::string> CallableOwners{"ATP_MotionController", "ATP_VirtualRealityPawn_GamePad", "UTP_HandAnimInstance",
+                                               "UTP_InteractionInterface"};
+    FFunctionCensus Census;
+    for (const UClass* Class : ModuleClasses())
+    {
+        for (const UFunction* Function : Class->GetOwnFunctions())
+        {
+            SCOPED_TRACE(*(Class->GetCppName() + "::" + Function->GetName()));
+            EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_Native));
+            EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_Public));
+            EXPECT_FALSE(Function->HasAnyFunctionFlags(FUNC_Protected | FUNC_Private | FUNC_Static));
+            if (Function->HasAnyFunctionFlags(FUNC_BlueprintCallable))
+            {
+                ++Census.Callable;
+                EXPECT_TRUE(CallableOwners.count(Class->GetCppName().ToStdString())) << "content graphs cannot call this class's functions";
+                if (Function->HasAnyFunctionFlags(FUNC_BlueprintPure))
+                {
+                    ++Census.Pure;
+                    Census.PureConst += Function->HasAnyFunctionFlags(FUNC_Const) ? 1 : 0;
+                }
+            }
+            else
+            {
+                EXPECT_FALSE(Function->HasAnyFunctionFlags(FUNC_BlueprintPure | FUNC_BlueprintEvent | FUNC_Event));
+                if (!Function->HasAnyFunctionFlags(FUNC_Final))
+                {
+                    EXPECT_STREQ(*Function->GetName(), "ResetActorState");
+                }
+            }
+
+            // A handler of the begin-overlap (six parameters) or end-overlap (the first four) event.
+            const TArray<FParamProperty*>& Params = Function->GetParams();
+            const bool bNamedLikeAHandler = !Params.IsEmpty() && Params[0]->GetName().Equals("OverlappedComp", ESearchCase::CaseSensitive);
+            bool bOverlapShape = (Params.Num() == 6 || Params.Num() == 4) && !Function->GetReturnProperty();
+            for (int32 I = 0; bOverlapShape && I < Params.Num(); ++I) bOverlapShape = Params[I]->GetType() == OverlapTypes[I];
+            if (!bOverlapShape)
+            {
+                EXPECT_FALSE(bNamedLikeAHandler) << "an overlap handler that does not take the event's parameters";
+                continue;
+            }
+            (Params.Num() == 6 ? Census.BeginOverlaps : Census.EndOverlaps)++;
+            for (int32 I = 0; I < Params.Num(); ++I) EXPECT_STREQ(*Params[I]->GetName(), OverlapNames[I]);
+            if (Params.Num() == 6)
+            {
+                EXPECT_TRUE(Params[5]->HasAnyPropertyFlags(CPF_ConstParm) && Params[5]->HasAnyPropertyFlags(CPF_ReferenceParm));
+            }
+        }
+    }
+    return Census;
 }
 }
 
@@ -93,15 +104,15 @@ TEST(ModuleClassTable, TableItselfAddsUpToTheModuleTotals)
 {
     int32 Properties = 0, Functions = 0;
     std::set<std::string> Names;
-    for (const FClassRow& Row : GClassTable)
+    for (const FModuleClassRow& Row : GModuleClassTable)
     {
         Properties += Row.Properties;
         Functions += Row.Functions;
         Names.insert(Row.CppName);
     }
-    EXPECT_EQ(int32(Names.size()), GTableClasses);
-    EXPECT_EQ(Properties, GTableProperties);
-    EXPECT_EQ(Functions, GTableFunctions);
+    EXPECT_EQ(int32(Names.size()), GModuleClasses);
+    EXPECT_EQ(Properties, GModuleProperties);
+    EXPECT_EQ(Functions, GModuleFunctions);
 }
 
 TEST(ModuleClassTable, EveryRegisteredClassMatchesItsRow)
@@ -111,14 +122,19 @@ TEST(ModuleClassTable, EveryRegisteredClassMatchesItsRow)
     for (UClass* Class : Classes)
     {
         SCOPED_TRACE(*Class->GetCppName());
-        const FClassRow* Row = FindRow(Class->GetCppName());
+        const FModuleClassRow* Row = FindModuleClassRow(Class->GetCppName());
         ASSERT_NE(Row, nullptr) << "the module package holds a class that is not in the table";
         ASSERT_NE(Class->GetSuperClass(), nullptr);
         EXPECT_STREQ(*Class->GetSuperClass()->GetCppName(), Row->Base);
         EXPECT_EQ(Class->GetOwnProperties().Num(), Row->Properties);
         EXPECT_EQ(Class->GetOwnFunctions().Num(), Row->Functions);
+        EXPECT_STREQ(*ClassFlagsToString(Class->GetClassFlags()), Row->Flags);
+        EXPECT_STREQ(*Class->GetConfigName().ToString(), Row->Config);
+        FString Implements;
+        for (const UClass::FImplementedInterface& Interface : Class->GetOwnInterfaces()) Implements += Interface.Class->GetCppName();
+        EXPECT_STREQ(*Implements, Row->Implements ? Row->Implements : "");
         // Registered without the prefix letter, and found under that name by content.
-        EXPECT_EQ(Class->GetName(), FString(Row->CppName).Mid(1));
+        EXPECT_STREQ(*Class->GetName(), Row->CppName + 1);
         EXPECT_EQ(UClass::FindClass(Class->GetName()), Class);
         EXPECT_EQ(UClass::FindClass(FString(LUMETRIX_VR_PACKAGE) + "." + Class->GetName()), Class);
         // Built at start-up, before any level.
@@ -129,9 +145,9 @@ TEST(ModuleClassTable, EveryRegisteredClassMatchesItsRow)
 TEST(ModuleClassTable, AllFiftyClassesOnceTheyHaveLanded)
 {
     const TArray<UClass*> Classes = ModuleClasses();
-    if (Classes.Num() < GTableClasses)
+    if (Classes.Num() < GModuleClasses)
     {
-        GTEST_SKIP() << Classes.Num() << " of " << GTableClasses << " module classes are registered so far";
+        GTEST_SKIP() << Classes.Num() << " of " << GModuleClasses << " module classes are registered so far";
     }
     int32 Properties = 0, Functions = 0;
     for (UClass* Class : Classes)
@@ -139,9 +155,49 @@ TEST(ModuleClassTable, AllFiftyClassesOnceTheyHaveLanded)
         Properties += Class->GetOwnProperties().Num();
         Functions += Class->GetOwnFunctions().Num();
     }
-    EXPECT_EQ(Classes.Num(), GTableClasses);
-    EXPECT_EQ(Properties, GTableProperties);
-    EXPECT_EQ(Functions, GTableFunctions);
+    EXPECT_EQ(Classes.Num(), GModuleClasses);
+    EXPECT_EQ(Properties, GModuleProperties);
+    EXPECT_EQ(Functions, GModuleFunctions);
+    const FFunctionCensus Census = CheckFunctionConventions();
+    EXPECT_EQ(Census.BeginOverlaps, 49);
+    EXPECT_EQ(Census.EndOverlaps, 3);
+}
+
+// The four classes content graphs call into have all landed, so their 22 callable functions
+// are all there already.
+TEST(ModuleFunctions, NativePublicWithTheCallableOnesWhereContentCallsThem)
+{
+    const FFunctionCensus Census = CheckFunctionConventions();
+    EXPECT_EQ(Census.Callable, 22);
+    EXPECT_EQ(Census.Pure, 5);
+    EXPECT_EQ(Census.PureConst, 1);
+}
+
+TEST(ModuleContent, TheProjectAndALevelBlueprintFindTheModuleClassesByName)
+{
+    FPlaySessionParams Params;
+    FString Error;
+    ASSERT_TRUE(FPlaySessionParams::FromProject(Params, &Error)) << *Error;
+    EXPECT_EQ(Params.Settings.ResolveGameMode(&Error), ATP_VRGameModeBaseCPP::StaticClass()) << *Error;
+    EXPECT_EQ(Params.Settings.ResolveGameInstance(&Error), UGX_GameInstance::StaticClass()) << *Error;
+
+    UClass* const LevelClass = UClass::FindClass("/Game/Tests/RegistryTestLevel.RegistryTestLevel_C");
+    ASSERT_NE(LevelClass, nullptr);
+    EXPECT_EQ(LevelClass->GetSuperClass(), UClass::FindClass("GX_LevelScriptActor"));
+    Params.LoadLevel = [LevelClass](UWorld& Level, const FString&, FString&) { return Level.SpawnLevelScriptActor(LevelClass) != nullptr; };
+    std::unique_ptr<FPlaySession> Session = FPlaySession::Start(Params, &Error);
+    ASSERT_NE(Session, nullptr) << *Error;
+    UWorld* const World = Session->GetWorld();
+    EXPECT_EQ(Session->GetGameInstance()->GetClass(), UGX_GameInstance::StaticClass());
+    ASSERT_NE(World->GetAuthGameMode(), nullptr);
+    EXPECT_EQ(World->GetAuthGameMode()->GetClass(), ATP_VRGameModeBaseCPP::StaticClass());
+    const AGX_LevelScriptActor* Level = Cast<AGX_LevelScriptActor>(World->GetLevelScriptActor());
+    ASSERT_NE(Level, nullptr);
+    EXPECT_EQ(Level->GetClass(), LevelClass);
+    ASSERT_NE(World->GetFirstPlayerController(), nullptr);
+    EXPECT_NE(Cast<ATP_VirtualRealityPawn_Motion>(World->GetFirstPlayerController()->GetPawn()), nullptr);
+    Session->Tick(2);
+    EXPECT_EQ(Cast<AGX_LevelScriptActor>(World->GetLevelScriptActor()), Level);
 }
 
 TEST(ModulePackage, HoldsTheGripEnumAndIsCompiledInAndCached)

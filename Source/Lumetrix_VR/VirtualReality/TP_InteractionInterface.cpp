@@ -8,14 +8,19 @@ const FName NAME_Pickup(TEXT("Pickup"));
 const FName NAME_Drop(TEXT("Drop"));
 
 // A content override with other parameters than the event's is refused, not run with garbage.
-bool FitsEvent(UObject* O, const UFunction* Func, int32 NumParms)
+bool FitsEvent(UObject* O, const UFunction* Func)
 {
-    if (Func->NumParms() == NumParms && !Func->GetReturnProperty())
+    const UFunction* Event = UTP_InteractionInterface::StaticClass()->FindFunctionByName(Func->GetFName());
+    bool bFits = Event && !Func->GetReturnProperty() && Func->GetParams().Num() == Event->GetParams().Num();
+    for (int32 I = 0; bFits && I < Event->GetParams().Num(); ++I)
     {
-        return true;
+        bFits = Func->GetParams()[I]->GetType() == Event->GetParams()[I]->GetType();
     }
-    UE_LOG(LogObj, Error, TEXT("%s: %s does not fit the interaction event; not called"), *O->GetName(), *Func->GetSignatureText());
-    return false;
+    if (!bFits)
+    {
+        UE_LOG(LogObj, Error, TEXT("%s: %s does not fit the interaction event; not called"), *O->GetName(), *Func->GetSignatureText());
+    }
+    return bFits;
 }
 }
 
@@ -49,9 +54,10 @@ void ITP_InteractionInterface::Execute_Pickup(UObject* O, USceneComponent* Attac
     check(O->GetClass()->ImplementsInterface(UTP_InteractionInterface::StaticClass()));
     if (UFunction* const Func = O->FindFunction(NAME_Pickup))
     {
-        FParamBlock Parms(Func);
-        if (FitsEvent(O, Func, 1) && Parms.Set(0, AttachTo))
+        if (FitsEvent(O, Func))
         {
+            FParamBlock Parms(Func);
+            Parms.Set(0, AttachTo);
             O->ProcessEvent(Func, Parms.GetData());
         }
     }
@@ -67,7 +73,7 @@ void ITP_InteractionInterface::Execute_Drop(UObject* O)
     check(O->GetClass()->ImplementsInterface(UTP_InteractionInterface::StaticClass()));
     if (UFunction* const Func = O->FindFunction(NAME_Drop))
     {
-        if (FitsEvent(O, Func, 0))
+        if (FitsEvent(O, Func))
         {
             FParamBlock Parms(Func);
             O->ProcessEvent(Func, Parms.GetData());

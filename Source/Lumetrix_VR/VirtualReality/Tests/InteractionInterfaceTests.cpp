@@ -1,5 +1,6 @@
 #include "Scene/SceneComponent.h"
 #include "VirtualReality/TP_InteractionInterface.h"
+#include "World/Actor.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,38 @@ IMPLEMENT_CLASS(UInteractTestContent, "/Script/PelmoraTests")
 void UInteractTestContent::RegisterReflection(TClassBuilder<UInteractTestContent>& C)
 {
     C.Function("Pickup", &ThisClass::ContentPickup, {"AttachTo"}, FUNC_Public | FUNC_Event | FUNC_BlueprintEvent);
+}
+
+// Content overrides that do not take the events' parameters: a prop of another class, an extra
+// argument, a result.
+class UInteractTestMisfit : public UInteractTestNative
+{
+    GENERATED_BODY(UInteractTestMisfit, UInteractTestNative)
+public:
+    void ActorPickup(AActor*) { ++Overrides; }
+    void CountedDrop(int32) { ++Overrides; }
+    int32 Overrides = 0;
+};
+IMPLEMENT_CLASS(UInteractTestMisfit, "/Script/PelmoraTests")
+void UInteractTestMisfit::RegisterReflection(TClassBuilder<UInteractTestMisfit>& C)
+{
+    C.Function("Pickup", &ThisClass::ActorPickup, {"AttachTo"}, FUNC_Public | FUNC_Event | FUNC_BlueprintEvent);
+    C.Function("Drop", &ThisClass::CountedDrop, {"Times"}, FUNC_Public | FUNC_Event | FUNC_BlueprintEvent);
+}
+
+class UInteractTestAnswering : public UInteractTestNative
+{
+    GENERATED_BODY(UInteractTestAnswering, UInteractTestNative)
+public:
+    bool AnsweringPickup(USceneComponent*) { return ++Overrides > 0; }
+    bool AnsweringDrop() { return ++Overrides > 0; }
+    int32 Overrides = 0;
+};
+IMPLEMENT_CLASS(UInteractTestAnswering, "/Script/PelmoraTests")
+void UInteractTestAnswering::RegisterReflection(TClassBuilder<UInteractTestAnswering>& C)
+{
+    C.Function("Pickup", &ThisClass::AnsweringPickup, {"AttachTo"}, FUNC_Public | FUNC_Event | FUNC_BlueprintEvent);
+    C.Function("Drop", &ThisClass::AnsweringDrop, {}, FUNC_Public | FUNC_Event | FUNC_BlueprintEvent);
 }
 
 // Implements the interface and overrides neither event.
@@ -110,6 +143,45 @@ TEST_F(InteractionInterfaceTest, AContentOverrideRunsInsteadOfTheNativeBody)
     EXPECT_EQ(Content->NativePickups, 0);
     ITP_InteractionInterface::Execute_Drop(Content);
     EXPECT_EQ(Content->NativeDrops, 1) << "Drop is not overridden, so the native body runs";
+}
+
+TEST_F(InteractionInterfaceTest, AContentOverrideThatDoesNotFitTheEventIsLoggedAndNotRun)
+{
+    UInteractTestMisfit* Misfit = NewObject<UInteractTestMisfit>();
+    UInteractTestAnswering* Answering = NewObject<UInteractTestAnswering>();
+    struct FCase
+    {
+        const char* Label;
+        UInteractTestNative* Object;
+        const int32* Overrides;
+        bool bPickup;
+        const char* Logged;
+    };
+    const FCase Cases[] = {
+        {"Pickup of another parameter class", Misfit, &Misfit->Overrides, true, "void Pickup(AActor* AttachTo) does not fit"},
+        {"Drop with an argument", Misfit, &Misfit->Overrides, false, "void Drop(int32 Times) does not fit"},
+        {"Pickup with a result", Answering, &Answering->Overrides, true, "bool Pickup(USceneComponent* AttachTo) does not fit"},
+        {"Drop with a result", Answering, &Answering->Overrides, false, "bool Drop() does not fit"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Label);
+        FLogCapture Log;
+        if (Case.bPickup)
+        {
+            ITP_InteractionInterface::Execute_Pickup(Case.Object, Hand);
+            ITP_InteractionInterface::Execute_Pickup(Case.Object, nullptr);
+        }
+        else
+        {
+            ITP_InteractionInterface::Execute_Drop(Case.Object);
+        }
+        EXPECT_EQ(Log.Count(Case.Logged), Case.bPickup ? 2 : 1);
+        EXPECT_EQ(*Case.Overrides, 0);
+        EXPECT_EQ(Case.Object->NativePickups + Case.Object->NativeDrops, 0) << "the override stands in for the native body";
+    }
+    Misfit->MarkPendingKill();
+    Answering->MarkPendingKill();
 }
 
 TEST_F(InteractionInterfaceTest, EventsWithoutOverridesDoNothing)
