@@ -9,9 +9,10 @@ class UStaticMeshComponent;
 class UTextRenderComponent;
 class USoundWave;
 
-// The instruction board. Each frame it reads the training step; a step it has not seen
-// before rings the chime and counts on the player's score, then the step script writes
-// the step's three lines and, on the step's first frame, switches the voice cue.
+// The instruction board. Each frame it reads the training step; a step other than the
+// one it last saw (an earlier one too) rings the chime and counts on the player's score,
+// then the step script writes the step's three lines and, on the step's first frame,
+// switches the voice cue.
 // Nothing else calls the board: it acts only from its own Tick.
 UCLASS()
 class LUMETRIX_VR_API AGX_TextActor : public AActor

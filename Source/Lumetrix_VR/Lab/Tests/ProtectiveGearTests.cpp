@@ -14,6 +14,7 @@
 #include "Training/GX_LevelScriptActor.h"
 #include "VirtualReality/TP_MotionController.h"
 #include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
+#include "VirtualReality/Tests/PropTestTypes.h"
 #include "World/World.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +333,27 @@ namespace
         EXPECT_EQ(MeshPath(Coat->meshComp), "/Game/Test_Geometry/labcoat_labcoat.labcoat_labcoat");
         EXPECT_EQ(Coat->meshComp->GetCollisionEnabled(), ECollisionEnabled::PhysicsOnly);
         ExpectTouchBox(Member<UShapeComponent>(Coat, "shapeComp"), Coat->meshComp);
+    }
+
+    TEST_F(FGearBuildTest, WornCoatStillBlocksFallingBodies)
+    {
+        AGX_LabCoatActor* Coat = Spawn<AGX_LabCoatActor>();
+        ATP_MotionController* Hand = World->SpawnActor<ATP_MotionController>(HandPark, FRotator::ZeroRotator);
+        // The coat's body is 100 cm tall on its origin: its top is at 200.
+        APropTestCrate* Crate = World->SpawnActor<APropTestCrate>(GearPlace + FVector(0.0f, 0.0f, 130.0f), FRotator::ZeroRotator);
+        ASSERT_NE(Hand, nullptr);
+        ASSERT_NE(Crate, nullptr);
+        World->BeginPlay();
+        Hand->SetActorLocation(Coat->GetActorLocation());
+        World->Tick(World->FixedDeltaSeconds);
+        ASSERT_TRUE(Coat->Is_Weard_Coat);
+        ASSERT_FALSE(Coat->meshComp->IsVisible());
+
+        Hand->SetActorLocation(HandPark);
+        Crate->PickupMesh->SetSimulatePhysics(true);
+        for (int32 Frame = 0; Frame < 2 * 90; ++Frame) World->Tick(World->FixedDeltaSeconds);
+        // The crate stands on its origin, so it rests on the hidden coat's top.
+        EXPECT_NEAR(Crate->GetActorLocation().Z, GearPlace.Z + 100.0f, 2.0f);
     }
 
     TEST_F(FGearBuildTest, LabGogglesCarryTheChimeAndTheirBox)

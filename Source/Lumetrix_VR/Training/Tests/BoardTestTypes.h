@@ -19,6 +19,9 @@ class UAudioComponent;
 
 using FBoardLines = std::array<std::string, 3>;
 
+// What the board shows before any step block has written its lines.
+inline const FBoardLines BoardPlaceholders{"Testline1", "Textline2", "Textline3"};
+
 // A board sound in the notation of the step table: "chime", "play SSound3", "stop SSound39".
 std::string DescribeBoardSound(const FPlaybackRecord& Record);
 

@@ -256,13 +256,11 @@ const FStepCase& CaseOf(int Status)
     return *Found;
 }
 
-const FBoardLines Placeholders{"Testline1", "Textline2", "Textline3"};
-
 // What the board shows after Status: its block's lines, or the placeholders when it has none.
 FBoardLines ShownAfter(int Status)
 {
     const FStepCase& C = CaseOf(Status);
-    return C.Shown ? ToBoard(*C.Shown) : Placeholders;
+    return C.Shown ? ToBoard(*C.Shown) : BoardPlaceholders;
 }
 
 // The board's change handling rings the chime first on every step the board has not seen.

@@ -25,7 +25,7 @@ namespace
 {
     using FLines = FBoardLines;
 
-    const FLines Placeholders{"Testline1", "Textline2", "Textline3"};
+    const FLines& Placeholders = BoardPlaceholders;
     const FLines Welcome{"Welcome to our Pelmora Training Module!",
                          "In this section you will learn about the operation of the glacerix.", "Let's begin!"};
     const FLines Gloves{"At the beginning,", "you need to put on the gloves.", "Safety first!"};
