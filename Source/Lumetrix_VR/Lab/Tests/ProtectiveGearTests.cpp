@@ -31,6 +31,7 @@ namespace
         HandHoldingProp,    // a hand carrying another prop
         Head,               // the trainee's own body: a head collider on the pawn
         HandCarryingTarget, // a hand picks the gear up and carries it to the head
+        Prop,               // another prop's touch box (the gloves') moved onto the gear
     };
 
     enum class EGear
@@ -62,6 +63,8 @@ namespace
         {"GogglesCarriedToTheHead", EGear::Goggles, EToucher::HandCarryingTarget, false, true, 1},
         {"HandLeavesTheGlovesAlone", EGear::Gloves, EToucher::Hand, false, false, 0},
         {"HeadLeavesTheGlovesAlone", EGear::Gloves, EToucher::Head, false, false, 0},
+        {"PropDoesNotPutOnTheCoat", EGear::LabCoat, EToucher::Prop, false, false, 0},
+        {"PropDoesNotPutOnTheGoggles", EGear::Goggles, EToucher::Prop, false, false, 0},
     };
 
     const FVector GearPlace(0.0f, 0.0f, 100.0f);
@@ -191,7 +194,7 @@ namespace
         Head->RegisterComponent();
         // The gloves have a touch box, so a hand can hold them.
         AGX_GloveActor* Carried = nullptr;
-        if (C.Toucher == EToucher::HandHoldingProp)
+        if (C.Toucher == EToucher::HandHoldingProp || C.Toucher == EToucher::Prop)
         {
             Carried = World->SpawnActor<AGX_GloveActor>(Elsewhere, FRotator::ZeroRotator);
         }
@@ -232,6 +235,8 @@ namespace
             break;
         case EToucher::Head:
             break;
+        case EToucher::Prop:
+            break;
         case EToucher::HandCarryingTarget:
             Grab(Hand, Gear);
             // Touching them with the hand did nothing yet.
@@ -241,10 +246,17 @@ namespace
         FVector Target = Gear->GetActorLocation();
         if (C.Toucher == EToucher::Head) Target -= HeadOffset;
         if (C.Toucher == EToucher::HandCarryingTarget) Target = Pawn->GetActorLocation() + HeadOffset;
-        AActor* Toucher = C.Toucher == EToucher::Head ? static_cast<AActor*>(Pawn) : Hand;
+        AActor* Toucher = C.Toucher == EToucher::Head ? static_cast<AActor*>(Pawn)
+                          : C.Toucher == EToucher::Prop ? static_cast<AActor*>(Carried)
+                                                        : Hand;
         const FVector Park = Toucher->GetActorLocation();
         Toucher->SetActorLocation(Target);
         Frames(2);
+        // Gear left alone was touched all the same: who touched is what decides.
+        if (!C.bWorn)
+        {
+            EXPECT_TRUE(TouchBox->IsOverlappingActor(Toucher));
+        }
 
         bool bWorn = !C.bWorn;
         ASSERT_TRUE(GetPropertyValue(Gear, FlagOf(C.Gear), bWorn));
