@@ -4,6 +4,7 @@
 #include "PawnTestLevel.h"
 
 #include "Assets/MaterialInstanceDynamic.h"
+#include "Physics/BoxComponent.h"
 #include "Physics/StaticMeshComponent.h"
 #include "VirtualReality/TP_VirtualRealityPawn_GamePad.h"
 #include "World/World.h"
@@ -24,13 +25,14 @@ constexpr float GLookUp = 30.0f;
 class FGamePadPawnTest : public FPawnLevelTest
 {
 protected:
-    void Start(float Yaw = 0.0f, bool bFloor = true)
+    void Start(float Yaw = 0.0f, bool bFloor = true, std::function<void(UWorld&)> Furnish = {})
     {
         FPawnLevelSetup Setup;
         Setup.GameMode = GGamePadTestGameMode;
         Setup.Device = "SteamVR";
         Setup.StartYaw = Yaw;
         Setup.bFloor = bFloor;
+        Setup.Furnish = std::move(Furnish);
         StartPlay(Setup);
         GamePad = Cast<ATP_VirtualRealityPawn_GamePad>(Pawn);
         ASSERT_NE(GamePad, nullptr);
@@ -120,12 +122,26 @@ TEST_F(FGamePadPawnTest, PinFollowsTheGazeOntoTheNavMeshAndHidesWithoutADestinat
     Frame();
     EXPECT_NEAR(Pin->GetComponentLocation().Y, Found.X, 5.0f);
 
+    const FVector Side = Pin->GetComponentLocation();
+    FVector Where(1.0f, 2.0f, 3.0f);
+    FVector Normal(4.0f, 5.0f, 6.0f);
+    EXPECT_TRUE(GamePad->GetTeleportDestination(Where, Normal));
+    ExpectNearVector(Where, Side, 1e-3f);
+    ExpectNearVector(Normal, FVector(0.0f, 0.0f, 1.0f), 1e-3f);   // the slab's top
+
     Look(GLookUp, 0.0f);
     Frame();
     EXPECT_FALSE(Prop<bool>(GamePad, "bCurrentLocationValid"));
     EXPECT_FALSE(Pin->IsVisible());
     EXPECT_FALSE(Ring->IsVisible());
     EXPECT_FALSE(Arrow->IsVisible());
+    // Nothing found leaves the last destination where it was.
+    ExpectNearVector(Prop<FVector>(GamePad, "CurrentLookAtLocation"), Side, 1e-3f);
+    Where = FVector(1.0f, 2.0f, 3.0f);
+    Normal = FVector(4.0f, 5.0f, 6.0f);
+    EXPECT_FALSE(GamePad->GetTeleportDestination(Where, Normal));
+    ExpectNearVector(Where, FVector(1.0f, 2.0f, 3.0f), 0.0f);
+    ExpectNearVector(Normal, FVector(4.0f, 5.0f, 6.0f), 0.0f);
 
     // Without navigation nothing is ever found.
     StopPlay();
@@ -134,6 +150,50 @@ TEST_F(FGamePadPawnTest, PinFollowsTheGazeOntoTheNavMeshAndHidesWithoutADestinat
     Frame();
     EXPECT_FALSE(Prop<bool>(GamePad, "bCurrentLocationValid"));
     EXPECT_FALSE(Pin->IsVisible());
+}
+
+TEST_F(FGamePadPawnTest, GazeLandsOnWorldStaticGeometryWithNavigationCloseBelowTheHit)
+{
+    struct FCase
+    {
+        const char* What;
+        float PillarHeight;
+        const char* Profile;
+        float LookPitch;
+        bool bFound;
+        FVector2D Near;     // where a found pin stands, on the floor, to within Within
+        float Within;
+    };
+    // A 20 x 20 pillar 50 ahead, too thin to stand on: only the floor around it is navigable.
+    // The gaze runs 10 degrees below the look; from 170 high it meets the pillar's top.
+    const FCase Cases[] = {
+        // 60 above the floor: the floor is within the 100 of the query.
+        {"onto a low pillar's top", 60.0f, "BlockAll", -55.6f, true, FVector2D(50.0f, 0.0f), 100.0f},
+        // 150 above: nothing navigable within reach of the hit.
+        {"onto a tall pillar's top", 150.0f, "BlockAll", -11.8f, false, FVector2D(0.0f, 0.0f), 0.0f},
+        // Only world-static geometry stops the gaze: it flies on to the floor 425 ahead.
+        {"past a movable block", 150.0f, "BlockAllDynamic", -11.8f, true, FVector2D(425.0f, 0.0f), 10.0f},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.What);
+        Start(0.0f, true, [&Case](UWorld& Level) {
+            ATestFloorSlab* Pillar = Level.SpawnActor<ATestFloorSlab>(FVector(50.0f, 0.0f, Case.PillarHeight / 2.0f), FRotator::ZeroRotator);
+            Pillar->Box->SetBoxExtent(FVector(10.0f, 10.0f, Case.PillarHeight / 2.0f));
+            Pillar->Box->SetCollisionProfileName(FName(Case.Profile));
+        });
+        Look(Case.LookPitch, 0.0f);
+        Frame();
+        EXPECT_EQ(Prop<bool>(GamePad, "bCurrentLocationValid"), Case.bFound);
+        EXPECT_EQ(Pin->IsVisible(), Case.bFound);
+        if (Case.bFound)
+        {
+            const FVector Found = Pin->GetComponentLocation();
+            EXPECT_NEAR(Found.Z, 0.0f, 12.0f) << "actual " << Found;
+            EXPECT_LE(FVector2D::Distance(FVector2D(Found.X, Found.Y), Case.Near), Case.Within) << "actual " << Found;
+        }
+        StopPlay();
+    }
 }
 
 TEST_F(FGamePadPawnTest, PressingWithNothingFoundTeleportsNowhere)
@@ -225,14 +285,8 @@ TEST_F(FGamePadPawnTest, StickTurnsTheFacingRelativeToTheLineOfSight)
         ASSERT_EQ(FadeCount(), 2);
         const FCameraFadeRecord& Out = CameraManager()->GetFadeRecords()[0];
         const FCameraFadeRecord& In = CameraManager()->GetFadeRecords()[1];
-        EXPECT_FLOAT_EQ(Out.FromAlpha, 0.0f);
-        EXPECT_FLOAT_EQ(Out.ToAlpha, 1.0f);
-        EXPECT_FLOAT_EQ(Out.Duration, 0.1f);
-        EXPECT_TRUE(Out.bHoldWhenFinished);
-        EXPECT_FLOAT_EQ(In.FromAlpha, 1.0f);
-        EXPECT_FLOAT_EQ(In.ToAlpha, 0.0f);
-        EXPECT_FLOAT_EQ(In.Duration, 0.2f);
-        EXPECT_FALSE(In.bHoldWhenFinished);
+        ExpectFade(Out, 0.0f, 1.0f, 0.1f, true);
+        ExpectFade(In, 1.0f, 0.0f, 0.2f, false);
         // The move (and the fade back) come with the timer, FadeOutDuration later to within a frame.
         EXPECT_NEAR(In.WorldTime - Out.WorldTime, 0.1f, 1.5f * World->FixedDeltaSeconds);
 
@@ -248,15 +302,25 @@ TEST_F(FGamePadPawnTest, GazeTurnsTheFacingOnceItLooksFarEnoughFromThePin)
 {
     struct FCase
     {
-        float TurnHead;   // degrees the head turns after pinning
-        bool bTurns;      // the look-at point ends more than 100 from the pin
+        float TurnHead;         // degrees the head turns after pinning
+        bool bTurns;            // the look-at point ends more than 100 from the pin
+        float TurnDuringFade;   // where the head looks after the release, until the move
+        bool bTurnsAtMove;      // the look-at point lies more than 100 from the pin at the move
     };
     // The pin lies about 203 ahead: turning the head by 20 degrees moves the look-at point about
-    // 70 from it, by 60 degrees about 203.
-    const FCase Cases[] = {{20.0f, false}, {60.0f, true}, {-60.0f, true}, {0.0f, false}};
+    // 70 from it, by 60 degrees about 203. Whether the facing counts is decided at the move; the
+    // facing itself is the one of the last frame before the release.
+    const FCase Cases[] = {
+        {20.0f, false, 20.0f, false},
+        {60.0f, true, 60.0f, true},
+        {-60.0f, true, -60.0f, true},
+        {0.0f, false, 0.0f, false},
+        {60.0f, true, 0.0f, false},     // looked back at the pin: keeps the pawn's facing
+        {20.0f, false, 60.0f, true},    // looked away after: the facing from the 20-degree look
+    };
     for (const FCase& Case : Cases)
     {
-        SCOPED_TRACE(testing::Message() << "turn " << Case.TurnHead);
+        SCOPED_TRACE(testing::Message() << "turn " << Case.TurnHead << " then " << Case.TurnDuringFade);
         Start(10.0f);
         ASSERT_TRUE(SetPropertyValue(GamePad, "bUseGamepad", false));
         Look(GLookDown, 0.0f);
@@ -272,16 +336,21 @@ TEST_F(FGamePadPawnTest, GazeTurnsTheFacingOnceItLooksFarEnoughFromThePin)
         EXPECT_EQ(FVector::Dist(LookAt, Pinned) > 100.0f, Case.bTurns);
         EXPECT_EQ(Arrow->IsVisible(), Case.bTurns);
         const float Facing = YawOf(LookAt - Pinned);
+        // The facing follows the gaze while pinned, near the pin or not.
+        ExpectYaw(Prop<FRotator>(GamePad, "PinnedRotation").Yaw, Facing);
         if (Case.bTurns)
         {
-            ExpectYaw(Prop<FRotator>(GamePad, "PinnedRotation").Yaw, Facing);
             ExpectYaw(Arrow->GetComponentRotation().Yaw, Facing);
         }
         Release(GPinButton);
-        Frame(9);
+        Frame();
+        Look(GLookDown, Case.TurnDuringFade);
+        Frame(8);
         ASSERT_EQ(FadeCount(), 2);
+        const FVector LookAtAtMove = Prop<FVector>(GamePad, "CurrentLookAtLocation");
+        EXPECT_EQ(FVector::Dist(LookAtAtMove, Pinned) > 100.0f, Case.bTurnsAtMove);
         ExpectNearVector(GamePad->GetActorLocation(), Pinned, 0.1f);
-        ExpectYaw(GamePad->GetActorRotation().Yaw, Case.bTurns ? Facing : 10.0f);
+        ExpectYaw(GamePad->GetActorRotation().Yaw, Case.bTurnsAtMove ? Facing : 10.0f);
         StopPlay();
     }
 }

@@ -50,16 +50,6 @@ protected:
     ATP_MotionController* Left = nullptr;
     ATP_MotionController* Right = nullptr;
 };
-
-void ExpectFade(const FCameraFadeRecord& Fade, float From, float To, float Duration, bool bHold)
-{
-    EXPECT_FLOAT_EQ(Fade.FromAlpha, From);
-    EXPECT_FLOAT_EQ(Fade.ToAlpha, To);
-    EXPECT_FLOAT_EQ(Fade.Duration, Duration);
-    EXPECT_EQ(Fade.Color, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f));
-    EXPECT_FALSE(Fade.bShouldFadeAudio);
-    EXPECT_EQ(Fade.bHoldWhenFinished, bHold);
-}
 } // namespace
 
 TEST_F(FMotionTeleportTest, AimReleaseFadeAndMoveThroughTheButtons)
@@ -209,6 +199,10 @@ TEST_F(FMotionTeleportTest, AHandLostDuringTheFadeLeavesThePawnWhereItIsAndTheSc
     Release(GLeftTeleport);
     Frame();
     EXPECT_EQ(FadeCount(), 2);
+    Press("MotionController_Left_Grip1");
+    Frame();
+    Release("MotionController_Left_Grip1");
+    Frame();
     Aim(EControllerHand::Right, GAimAtFloor);
     Press(GRightTeleport);
     Frame();

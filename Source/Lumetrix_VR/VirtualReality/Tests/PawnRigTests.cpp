@@ -43,9 +43,13 @@ TEST_F(FPawnRigTest, DeviceChoosesTheTrackingOriginAndEyeLevelLiftsTheOrigin)
         {&MotionPawn, "", EHMDTrackingOrigin::Eye, 180.0f},
         {&MotionPawn, "SteamVR", EHMDTrackingOrigin::Floor, 0.0f},
         {&MotionPawn, "OculusHMD", EHMDTrackingOrigin::Floor, 0.0f},
+        {&MotionPawn, "steamvr", EHMDTrackingOrigin::Floor, 0.0f},     // names compare ignoring case
+        {&MotionPawn, "OSVR", EHMDTrackingOrigin::Eye, 180.0f},        // a headset of another kind
         {&GamePadPawn, "", EHMDTrackingOrigin::Eye, 180.0f},
         {&GamePadPawn, "SteamVR", EHMDTrackingOrigin::Floor, 0.0f},
         {&GamePadPawn, "OculusHMD", EHMDTrackingOrigin::Floor, 0.0f},
+        {&GamePadPawn, "OCULUSHMD", EHMDTrackingOrigin::Floor, 0.0f},
+        {&GamePadPawn, "OSVR", EHMDTrackingOrigin::Eye, 180.0f},
     };
     for (const FCase& Case : Cases)
     {

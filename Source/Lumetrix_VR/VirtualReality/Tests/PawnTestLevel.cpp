@@ -80,6 +80,10 @@ void FPawnLevelTest::StartPlay(const FPawnLevelSetup& Setup)
             const FTransform Bounds(FRotator::ZeroRotator, FVector(0.0f, 0.0f, 0.0f), FVector(6.0f, 6.0f, 2.0f));
             Level.SpawnActor<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(), Bounds);
         }
+        if (Setup.Furnish)
+        {
+            Setup.Furnish(Level);
+        }
         Level.SpawnActor<APlayerStart>(Setup.Start, FRotator(0.0f, Setup.StartYaw, 0.0f));
         return true;
     };

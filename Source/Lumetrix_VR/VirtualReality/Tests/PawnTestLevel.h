@@ -7,10 +7,12 @@
 #include "Core/PropertyAccess.h"
 #include "World/Actor.h"
 #include "World/PlaySession.h"
+#include "XR/PlayerCameraManager.h"
 #include "XR/XRSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +20,6 @@ class UBoxComponent;
 class UWorld;
 class APawn;
 class APlayerController;
-class APlayerCameraManager;
 
 // World-static blocking geometry: what the navigation is built from and what aiming lands on.
 class ATestFloorSlab : public AActor
@@ -37,6 +38,7 @@ struct FPawnLevelSetup
     FVector Start = FVector::ZeroVector;
     float StartYaw = 0.0f;
     bool bFloor = true;                // a 10 m slab whose top is z = 0, with navigation over it
+    std::function<void(UWorld&)> Furnish;   // more of the level, placed before navigation is built
 };
 
 // A game mode of the project's kind whose default pawn is the gamepad pawn.
@@ -86,4 +88,15 @@ inline void ExpectNearVector(const FVector& Actual, const FVector& Expected, flo
     EXPECT_NEAR(Actual.X, Expected.X, Tolerance) << "actual " << Actual;
     EXPECT_NEAR(Actual.Y, Expected.Y, Tolerance) << "actual " << Actual;
     EXPECT_NEAR(Actual.Z, Expected.Z, Tolerance) << "actual " << Actual;
+}
+
+// A teleport's fade: to or from opaque black, the sound left alone.
+inline void ExpectFade(const FCameraFadeRecord& Fade, float From, float To, float Duration, bool bHold)
+{
+    EXPECT_FLOAT_EQ(Fade.FromAlpha, From);
+    EXPECT_FLOAT_EQ(Fade.ToAlpha, To);
+    EXPECT_FLOAT_EQ(Fade.Duration, Duration);
+    EXPECT_EQ(Fade.Color, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_FALSE(Fade.bShouldFadeAudio);
+    EXPECT_EQ(Fade.bHoldWhenFinished, bHold);
 }
