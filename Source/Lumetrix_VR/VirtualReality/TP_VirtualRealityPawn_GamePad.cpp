@@ -12,10 +12,10 @@
 #include "Physics/StaticMeshComponent.h"
 #include "Physics/PredictProjectilePath.h"
 #include "Scene/ArrowComponent.h"
+#include "VirtualReality/VRPawnRig.h"
 #include "XR/CameraComponent.h"
-#include "XR/InputComponent.h"
 #include "XR/HeadMountedDisplayFunctionLibrary.h"
-#include "XR/PlayerCameraManager.h"
+#include "XR/InputComponent.h"
 
 IMPLEMENT_CLASS(ATP_VirtualRealityPawn_GamePad, "/Script/Lumetrix_VR")
 
@@ -80,14 +80,7 @@ ATP_VirtualRealityPawn_GamePad::ATP_VirtualRealityPawn_GamePad()
     static ConstructorHelpers::FObjectFinder<UMaterialInterface> EndpointMaterial(TEXT("Material'/Game/VirtualReality/Materials/M_ArcEndpoint.M_ArcEndpoint'"));
     static ConstructorHelpers::FObjectFinder<UStaticMesh> BeaconMesh(TEXT("StaticMesh'/Game/VirtualReality/Meshes/BeaconDirection.BeaconDirection'"));
 
-    RootScene = CreateDefaultSubobject<USceneComponent>(TEXT("DefaultSceneRoot"));
-    SetRootComponent(RootScene);
-
-    CameraBase = CreateDefaultSubobject<USceneComponent>(TEXT("VROrigin"));
-    CameraBase->SetupAttachment(RootScene);
-
-    VRCamera = CreateDefaultSubobject<UCameraComponent>(TEXT("Camera"));
-    VRCamera->SetupAttachment(CameraBase);
+    FVRPawnRig::Build(*this, RootScene, CameraBase, VRCamera);
     VRCamera->SetFieldOfView(10.0f);
 
     // Aims a little below the line of sight, where a standing trainee looks for the floor.
@@ -117,17 +110,7 @@ ATP_VirtualRealityPawn_GamePad::~ATP_VirtualRealityPawn_GamePad() = default;
 void ATP_VirtualRealityPawn_GamePad::BeginPlay()
 {
     Super::BeginPlay();
-
-    const FName Device = UHeadMountedDisplayFunctionLibrary::GetHMDDeviceName();
-    if (Device == FName(TEXT("SteamVR")) || Device == FName(TEXT("OculusHMD")))
-    {
-        UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Floor);
-    }
-    else
-    {
-        UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Eye);
-        CameraBase->AddLocalOffset(FVector(0.0f, 0.0f, DefaultPlayerHeight));
-    }
+    FVRPawnRig::ChooseTrackingOrigin(*CameraBase, DefaultPlayerHeight);
 
     // Null when the pin has no material: the glow step is then skipped.
     RingGlowMatInst = TeleportPin->CreateDynamicMaterialInstance(0);
@@ -143,17 +126,6 @@ void ATP_VirtualRealityPawn_GamePad::SetupPlayerInputComponent(UInputComponent* 
     PlayerInputComponent->BindAction(TEXT("HMDTeleport"), IE_Released, this, &ThisClass::OnHMDTeleportReleased);
     PlayerInputComponent->BindAxis(TEXT("TeleportDirectionUp"));
     PlayerInputComponent->BindAxis(TEXT("TeleportDirectionRight"));
-}
-
-float ATP_VirtualRealityPawn_GamePad::GetAxis(const TCHAR* Name) const
-{
-    return InputComponent ? InputComponent->GetAxisValue(FName(Name)) : 0.0f;
-}
-
-FRotator ATP_VirtualRealityPawn_GamePad::GetPawnRotation() const
-{
-    const USceneComponent* Root = GetRootComponent();
-    return Root ? Root->GetComponentRotation() : FRotator::ZeroRotator;
 }
 
 bool ATP_VirtualRealityPawn_GamePad::GetTeleportDestination(FVector& MyLocation, FVector& HitNormal)
@@ -194,13 +166,13 @@ bool ATP_VirtualRealityPawn_GamePad::ShouldUpdateFacingDirection()
     {
         return FVector::Dist(CurrentLookAtLocation, PinnedLocation) > RotationLengthThreshold;
     }
-    return GetAxis(TEXT("TeleportDirectionUp")) != 0.0f || GetAxis(TEXT("TeleportDirectionRight")) != 0.0f;
+    return FVRPawnRig::Axis(*this, TEXT("TeleportDirectionUp")) != 0.0f || FVRPawnRig::Axis(*this, TEXT("TeleportDirectionRight")) != 0.0f;
 }
 
 FVector ATP_VirtualRealityPawn_GamePad::GetThumbstickFacingDirection()
 {
-    const float Up = GetAxis(TEXT("TeleportDirectionUp"));
-    const float Right = GetAxis(TEXT("TeleportDirectionRight"));
+    const float Up = FVRPawnRig::Axis(*this, TEXT("TeleportDirectionUp"));
+    const float Right = FVRPawnRig::Axis(*this, TEXT("TeleportDirectionRight"));
     // The stick is read relative to the line of sight from the head to the pin.
     const float SightYaw = (PinnedLocation - VRCamera->GetComponentLocation()).Rotation().Yaw;
     const FVector Stick = FVector(Up, Right, 0.0f).GetSafeNormal(0.0001f) * 400.0f;
@@ -253,17 +225,9 @@ void ATP_VirtualRealityPawn_GamePad::Tick(float DeltaSeconds)
     Arrow->SetWorldRotation(ArrowRotation);
 }
 
-void ATP_VirtualRealityPawn_GamePad::StartFade(float FromAlpha, float ToAlpha, float Duration, bool bHoldWhenFinished)
-{
-    if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
-    {
-        CameraManager->StartCameraFade(FromAlpha, ToAlpha, Duration, TeleportFadeColor, false, bHoldWhenFinished);
-    }
-}
-
 void ATP_VirtualRealityPawn_GamePad::OnResetVR()
 {
-    UHeadMountedDisplayFunctionLibrary::ResetOrientationAndPosition(0.0f, EOrientPositionSelector::OrientationAndPosition);
+    FVRPawnRig::ResetHeadset();
 }
 
 void ATP_VirtualRealityPawn_GamePad::OnHMDTeleportPressed()
@@ -285,28 +249,18 @@ void ATP_VirtualRealityPawn_GamePad::OnHMDTeleportReleased()
     bLocationPinned = false;
     if (bLocationFound)
     {
-        StartFade(0.0f, 1.0f, FadeOutDuration, true);
+        FVRPawnRig::Fade(this, 0.0f, 1.0f, FadeOutDuration, TeleportFadeColor, true);
         GetWorldTimerManager().SetTimer(TeleportTimerHandle, this, &ThisClass::TeleportActor, FadeOutDuration, false);
     }
 }
 
 void ATP_VirtualRealityPawn_GamePad::TeleportActor()
 {
-    FRotator HeadRotation;
-    FVector HeadPosition;
-    UHeadMountedDisplayFunctionLibrary::GetOrientationAndPosition(HeadRotation, HeadPosition);
-    const FVector HeadOffset(HeadPosition.X, HeadPosition.Y, 0.0f);
-
     // The stick is read again now: letting go during the fade keeps the current facing.
-    const FRotator Facing = ShouldUpdateFacingDirection() ? PinnedRotation : GetPawnRotation();
-    const FVector Destination = PinnedLocation - Facing.RotateVector(HeadOffset);
-    TeleportTo(Destination, Facing, false, false);
+    const FRotator Facing = ShouldUpdateFacingDirection() ? PinnedRotation : GetActorRotation();
+    // Put the head, not the pawn origin, over the pin.
+    TeleportTo(PinnedLocation - Facing.RotateVector(FVRPawnRig::HeadOffset()), Facing, false, false);
 
-    StartFade(1.0f, 0.0f, FadeInDuration, false);
-
-    if (TeleportTimerHandle.IsValid())
-    {
-        GetWorldTimerManager().ClearTimer(TeleportTimerHandle);
-        TeleportTimerHandle.Invalidate();
-    }
+    FVRPawnRig::Fade(this, 1.0f, 0.0f, FadeInDuration, TeleportFadeColor, false);
+    GetWorldTimerManager().ClearTimer(TeleportTimerHandle);
 }

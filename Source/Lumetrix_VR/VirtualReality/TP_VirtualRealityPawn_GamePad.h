@@ -56,10 +56,6 @@ private:
     UPROPERTY() bool bUseGamepad = true;
     FTimerHandle TeleportTimerHandle;
 
-    float GetAxis(const TCHAR* Name) const;
-    FRotator GetPawnRotation() const;
-    void StartFade(float FromAlpha, float ToAlpha, float Duration, bool bHoldWhenFinished);
-
     void OnResetVR();
     void OnHMDTeleportPressed();
     void OnHMDTeleportReleased();

@@ -1,14 +1,13 @@
 #include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
 
 #include "VirtualReality/TP_MotionController.h"
+#include "VirtualReality/VRPawnRig.h"
 #include "Scene/SceneComponent.h"
 #include "World/World.h"
 #include "World/GameplayStatics.h"
 #include "XR/CameraComponent.h"
 #include "XR/InputComponent.h"
 #include "XR/MotionControllerComponent.h"
-#include "XR/HeadMountedDisplayFunctionLibrary.h"
-#include "XR/PlayerCameraManager.h"
 #include "Physics/StaticMeshComponent.h"
 
 IMPLEMENT_CLASS(ATP_VirtualRealityPawn_Motion, "/Script/Lumetrix_VR")
@@ -49,15 +48,7 @@ void ATP_VirtualRealityPawn_Motion::RegisterReflection(TClassBuilder<ATP_Virtual
 ATP_VirtualRealityPawn_Motion::ATP_VirtualRealityPawn_Motion()
 {
     PrimaryActorTick.bCanEverTick = true;
-
-    RootScene = CreateDefaultSubobject<USceneComponent>(TEXT("DefaultSceneRoot"));
-    SetRootComponent(RootScene);
-
-    CameraBase = CreateDefaultSubobject<USceneComponent>(TEXT("VROrigin"));
-    CameraBase->SetupAttachment(RootScene);
-
-    VRCamera = CreateDefaultSubobject<UCameraComponent>(TEXT("Camera"));
-    VRCamera->SetupAttachment(CameraBase);
+    FVRPawnRig::Build(*this, RootScene, CameraBase, VRCamera);
 }
 
 ATP_VirtualRealityPawn_Motion::~ATP_VirtualRealityPawn_Motion() = default;
@@ -66,16 +57,9 @@ void ATP_VirtualRealityPawn_Motion::BeginPlay()
 {
     Super::BeginPlay();
 
-    const FName Device = UHeadMountedDisplayFunctionLibrary::GetHMDDeviceName();
-    if (Device == FName(TEXT("SteamVR")) || Device == FName(TEXT("OculusHMD")))
+    if (FVRPawnRig::ChooseTrackingOrigin(*CameraBase, DefaultPlayerHeight))
     {
-        UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Floor);
-    }
-    else
-    {
-        // Seated or unknown devices track from eye level: lift the origin to standing height.
-        UHeadMountedDisplayFunctionLibrary::SetTrackingOrigin(EHMDTrackingOrigin::Eye);
-        CameraBase->AddLocalOffset(FVector(0.0f, 0.0f, DefaultPlayerHeight));
+        // Controllers of such headsets have no sticks to speak of: the wrist turns the facing.
         bUseControllerRollToRotate = true;
     }
 
@@ -109,11 +93,10 @@ void ATP_VirtualRealityPawn_Motion::Tick(float DeltaSeconds)
 {
     Super::Tick(DeltaSeconds);
 
-    auto Axis = [this](const TCHAR* Name) { return InputComponent ? InputComponent->GetAxisValue(FName(Name)) : 0.0f; };
-    const float LeftX = Axis(TEXT("MotionControllerThumbLeft_X"));
-    const float LeftY = Axis(TEXT("MotionControllerThumbLeft_Y"));
-    const float RightX = Axis(TEXT("MotionControllerThumbRight_X"));
-    const float RightY = Axis(TEXT("MotionControllerThumbRight_Y"));
+    const float LeftX = FVRPawnRig::Axis(*this, TEXT("MotionControllerThumbLeft_X"));
+    const float LeftY = FVRPawnRig::Axis(*this, TEXT("MotionControllerThumbLeft_Y"));
+    const float RightX = FVRPawnRig::Axis(*this, TEXT("MotionControllerThumbRight_X"));
+    const float RightY = FVRPawnRig::Axis(*this, TEXT("MotionControllerThumbRight_Y"));
 
     if (LeftController && LeftController->IsTeleporterActive())
     {
@@ -147,15 +130,9 @@ void ATP_VirtualRealityPawn_Motion::SetupPlayerInputComponent(UInputComponent* P
     PlayerInputComponent->BindAxis(TEXT("MotionControllerThumbRight_X"));
 }
 
-FRotator ATP_VirtualRealityPawn_Motion::GetPawnRotation() const
-{
-    const USceneComponent* Root = GetRootComponent();
-    return Root ? Root->GetComponentRotation() : FRotator::ZeroRotator;
-}
-
 FRotator ATP_VirtualRealityPawn_Motion::GetRotationFromInput(float UpAxis, float RightAxis, ATP_MotionController* MotionController)
 {
-    const FRotator PawnRotation = GetPawnRotation();
+    const FRotator PawnRotation = GetActorRotation();
 
     if (bUseControllerRollToRotate)
     {
@@ -180,14 +157,6 @@ FRotator ATP_VirtualRealityPawn_Motion::GetRotationFromInput(float UpAxis, float
     return WorldDirection.Rotation();
 }
 
-void ATP_VirtualRealityPawn_Motion::StartFade(float FromAlpha, float ToAlpha, float Duration, bool bHoldWhenFinished)
-{
-    if (APlayerCameraManager* CameraManager = UGameplayStatics::GetPlayerCameraManager(this, 0))
-    {
-        CameraManager->StartCameraFade(FromAlpha, ToAlpha, Duration, TeleportFadeColor, false, bHoldWhenFinished);
-    }
-}
-
 void ATP_VirtualRealityPawn_Motion::ExecuteTeleportation(ATP_MotionController* MotionController)
 {
     if (bIsTeleporting || !MotionController)
@@ -201,7 +170,7 @@ void ATP_VirtualRealityPawn_Motion::ExecuteTeleportation(ATP_MotionController* M
     }
 
     bIsTeleporting = true;
-    StartFade(0.0f, 1.0f, FadeOutDuration, true);
+    FVRPawnRig::Fade(this, 0.0f, 1.0f, FadeOutDuration, TeleportFadeColor, true);
 
     // The move happens once the screen is dark, so the trainee never sees the jump.
     FTimerDelegate MoveDelegate;
@@ -218,25 +187,17 @@ void ATP_VirtualRealityPawn_Motion::TeleportActor(ATP_MotionController* MotionCo
         MotionController->DisableTeleporter();
 
         // Put the head, not the pawn origin, over the destination.
-        FRotator HeadRotation;
-        FVector HeadPosition;
-        UHeadMountedDisplayFunctionLibrary::GetOrientationAndPosition(HeadRotation, HeadPosition);
         const FRotator Facing = MotionController->GetTeleportRotation();
-        const FVector HeadOffset = Facing.RotateVector(FVector(HeadPosition.X, HeadPosition.Y, 0.0f));
+        const FVector HeadOffset = Facing.RotateVector(FVRPawnRig::HeadOffset());
         if (const UStaticMeshComponent* Cylinder = MotionController->GetTeleportCylinder())
         {
             TeleportTo(Cylinder->GetComponentLocation() - HeadOffset, Facing, false, false);
         }
     }
 
-    StartFade(1.0f, 0.0f, FadeInDuration, false);
+    FVRPawnRig::Fade(this, 1.0f, 0.0f, FadeInDuration, TeleportFadeColor, false);
     bIsTeleporting = false;
-
-    if (TeleportTimerHandle.IsValid())
-    {
-        GetWorldTimerManager().ClearTimer(TeleportTimerHandle);
-        TeleportTimerHandle.Invalidate();
-    }
+    GetWorldTimerManager().ClearTimer(TeleportTimerHandle);
 }
 
 void ATP_VirtualRealityPawn_Motion::SetCameraOffset(float X)
@@ -246,7 +207,7 @@ void ATP_VirtualRealityPawn_Motion::SetCameraOffset(float X)
 
 void ATP_VirtualRealityPawn_Motion::OnResetVR()
 {
-    UHeadMountedDisplayFunctionLibrary::ResetOrientationAndPosition(0.0f, EOrientPositionSelector::OrientationAndPosition);
+    FVRPawnRig::ResetHeadset();
 }
 
 void ATP_VirtualRealityPawn_Motion::OnGrabLeftPressed()
@@ -283,40 +244,42 @@ void ATP_VirtualRealityPawn_Motion::OnGrabRightReleased()
 
 void ATP_VirtualRealityPawn_Motion::OnTeleportLeftPressed()
 {
-    if (LeftController)
-    {
-        LeftController->ActivateTeleporter();
-    }
-    if (RightController)
-    {
-        RightController->DisableTeleporter();
-    }
+    AimWith(LeftController, RightController);
 }
 
 void ATP_VirtualRealityPawn_Motion::OnTeleportLeftReleased()
 {
-    if (LeftController && LeftController->IsTeleporterActive())
-    {
-        ExecuteTeleportation(LeftController);
-    }
+    TeleportWith(LeftController);
 }
 
 void ATP_VirtualRealityPawn_Motion::OnTeleportRightPressed()
 {
-    if (RightController)
-    {
-        RightController->ActivateTeleporter();
-    }
-    if (LeftController)
-    {
-        LeftController->DisableTeleporter();
-    }
+    AimWith(RightController, LeftController);
 }
 
 void ATP_VirtualRealityPawn_Motion::OnTeleportRightReleased()
 {
-    if (RightController && RightController->IsTeleporterActive())
+    TeleportWith(RightController);
+}
+
+void ATP_VirtualRealityPawn_Motion::AimWith(ATP_MotionController* Hand, ATP_MotionController* Other)
+{
+    // One teleporter at a time: the hand that asks last takes over.
+    if (Hand)
     {
-        ExecuteTeleportation(RightController);
+        Hand->ActivateTeleporter();
+    }
+    if (Other)
+    {
+        Other->DisableTeleporter();
+    }
+}
+
+void ATP_VirtualRealityPawn_Motion::TeleportWith(ATP_MotionController* Hand)
+{
+    // A release whose teleporter another hand has taken over belongs to no teleport.
+    if (Hand && Hand->IsTeleporterActive())
+    {
+        ExecuteTeleportation(Hand);
     }
 }

@@ -64,8 +64,6 @@ private:
     FTimerHandle TeleportTimerHandle;
 
     ATP_MotionController* SpawnHand(EControllerHand Side);
-    FRotator GetPawnRotation() const;
-    void StartFade(float FromAlpha, float ToAlpha, float Duration, bool bHoldWhenFinished);
 
     void OnResetVR();
     void OnGrabLeftPressed();
@@ -76,4 +74,6 @@ private:
     void OnTeleportLeftReleased();
     void OnTeleportRightPressed();
     void OnTeleportRightReleased();
+    void AimWith(ATP_MotionController* Hand, ATP_MotionController* Other);
+    void TeleportWith(ATP_MotionController* Hand);
 };
