@@ -3,13 +3,20 @@
 #include "VirtualReality/Tests/HandTestTypes.h"
 
 #include "Assets/AssetRegistry.h"
+#include "Assets/Material.h"
 #include "Assets/SkeletalMesh.h"
 #include "Assets/StaticMesh.h"
 #include "Physics/SphereComponent.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Scene/ArrowComponent.h"
 #include "Scene/SkeletalMeshComponent.h"
+#include "VirtualReality/GX_DynamicActor.h"
+#include "VirtualReality/GX_FloorActor.h"
 #include "VirtualReality/TP_HandAnimInstance.h"
+#include "VirtualReality/TP_PickupCube.h"
 #include "XR/MotionControllerComponent.h"
+
+#include <string>
 
 namespace
 {
@@ -346,6 +353,221 @@ TEST_F(FHandGrabTest, BuiltAsTheContentExpects)
         EXPECT_FALSE(Part->IsCollisionEnabled());
         EXPECT_FALSE(Part->GetGenerateOverlapEvents());
     }
+}
+
+TEST_F(FHandGrabTest, EveryPartMadeInOrderWhereTheContentExpectsIt)
+{
+    struct FPart
+    {
+        const char* Member;       // the reflected member
+        const char* Name;         // the subobject name content sees
+        const char* Parent;       // member of the attach parent, "" for none
+        FVector Location;
+        FRotator Rotation;
+        FVector Scale;
+        const char* Profile;      // "" for a part without collision settings
+        bool bAbsolute[3];        // location, rotation, scale
+        const char* Mesh;         // "" for none
+        const char* Material;     // slot 0, "" for none
+    };
+    const FVector One(1.0f);
+    const FPart Parts[] = {
+        {"RootScene", "RootScene", "", FVector::ZeroVector, FRotator::ZeroRotator, One, "", {false, false, false}, "", ""},
+        {"MotionController", "MotionContoller", "RootScene", FVector::ZeroVector, FRotator::ZeroRotator, One, "BlockAll",
+         {false, false, false}, "", ""},
+        {"HandMesh", "HandMesh", "MotionController", FVector(-12.8f, -0.03f, -1.8f), FRotator(0, 0, 90), FVector(0.8f), "NoCollision",
+         {false, false, false}, "", ""},
+        {"ArcDirection", "ArcDirection", "HandMesh", FVector(14.175764f, 0.859525f, -4.318897f), FRotator::ZeroRotator, One, "",
+         {false, false, false}, "", ""},
+        {"ArcSpline", "ArcSpline", "HandMesh", FVector(12.532683f, -1.756977f, 2.553327f), FRotator::ZeroRotator, One, "",
+         {false, false, false}, "", ""},
+        {"GrabShpere", "GrabShpere", "HandMesh", FVector(14.286342f, 0.224237f, 1.484932f), FRotator::ZeroRotator, One,
+         "OverlapAllDynamic", {false, false, false}, "", ""},
+        {"ArcEndPoint", "ArcEndPoint", "RootScene", FVector::ZeroVector, FRotator::ZeroRotator, FVector(0.15f), "NoCollision",
+         {true, true, true}, "/Engine/BasicShapes/Sphere.Sphere", "/Game/VirtualReality/Materials/M_ArcEndpoint.M_ArcEndpoint"},
+        {"TeleportCylinder", "TeleportCylinder", "RootScene", FVector::ZeroVector, FRotator::ZeroRotator, FVector(0.75f, 0.75f, 1.0f),
+         "NoCollision", {true, true, true}, "/Engine/BasicShapes/Cylinder.Cylinder",
+         "/Game/VirtualReality/Materials/MI_TeleportCylinderPreview.MI_TeleportCylinderPreview"},
+        {"Ring", "Ring", "TeleportCylinder", FVector::ZeroVector, FRotator::ZeroRotator, FVector(0.5f, 0.5f, 0.15f), "NoCollision",
+         {false, false, false}, "/Game/VirtualReality/Meshes/SM_FatCylinder.SM_FatCylinder",
+         "/Game/VirtualReality/Materials/M_ArcEndpoint.M_ArcEndpoint"},
+        {"Arrow", "Arrow", "TeleportCylinder", FVector::ZeroVector, FRotator::ZeroRotator, One, "NoCollision", {false, false, false},
+         "/Game/VirtualReality/Meshes/BeaconDirection.BeaconDirection", "/Game/VirtualReality/Materials/M_ArcEndpoint.M_ArcEndpoint"},
+        {"RoomScaleMesh", "RoomScaleMesh", "Arrow", FVector::ZeroVector, FRotator::ZeroRotator, One, "NoCollision", {false, true, true},
+         "/Game/VirtualReality/Meshes/1x1_cube.1x1_cube", "/Game/VirtualReality/Materials/MI_ChaperoneOutline.MI_ChaperoneOutline"},
+    };
+    ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, FVector(0, 0, 0));
+    auto Member = [&](const char* Name) -> UObject* {
+        UObject* Value = nullptr;
+        EXPECT_TRUE(GetPropertyValue(Hand, Name, Value)) << Name;
+        return Value;
+    };
+    TArray<FName> Made;
+    for (const UActorComponent* Component : Hand->GetOwnedComponents())
+    {
+        Made.Add(Component->GetFName());
+    }
+    TArray<FName> Expected;
+    for (const FPart& Part : Parts)
+    {
+        SCOPED_TRACE(Part.Name);
+        Expected.Add(FName(Part.Name));
+        USceneComponent* Component = Cast<USceneComponent>(Member(Part.Member));
+        ASSERT_NE(Component, nullptr);
+        EXPECT_EQ(Component->GetFName(), FName(Part.Name));
+        EXPECT_EQ(Component->GetAttachParent(), *Part.Parent ? Member(Part.Parent) : nullptr);
+        EXPECT_VEC_NEAR(Component->RelativeLocation, Part.Location, 1e-6f);
+        EXPECT_TRUE(Component->RelativeRotation.Equals(Part.Rotation, 1e-6f)) << Component->RelativeRotation;
+        EXPECT_VEC_NEAR(Component->RelativeScale3D, Part.Scale, 1e-6f);
+        EXPECT_EQ(Component->bAbsoluteLocation, Part.bAbsolute[0]);
+        EXPECT_EQ(Component->bAbsoluteRotation, Part.bAbsolute[1]);
+        EXPECT_EQ(Component->bAbsoluteScale, Part.bAbsolute[2]);
+        if (*Part.Profile)
+        {
+            UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+            ASSERT_NE(Primitive, nullptr);
+            EXPECT_EQ(Primitive->GetCollisionProfileName(), FName(Part.Profile));
+        }
+        if (*Part.Mesh)
+        {
+            UStaticMeshComponent* Marker = Cast<UStaticMeshComponent>(Component);
+            ASSERT_NE(Marker, nullptr);
+            EXPECT_EQ(Marker->GetStaticMesh(), LoadObject<UStaticMesh>(nullptr, Part.Mesh));
+            EXPECT_EQ(Marker->GetMaterial(0), LoadObject<UMaterialInterface>(nullptr, Part.Material));
+            EXPECT_FALSE(Marker->GetGenerateOverlapEvents());
+        }
+    }
+    Expected.Add(FName("SteamVRChaperone"));
+    EXPECT_EQ(Made, Expected);
+    EXPECT_NE(Member("SteamVRChaperone"), nullptr);
+
+    EXPECT_FALSE(Hand->GetHandMesh()->CastShadow);
+    EXPECT_EQ(Hand->GetHandMesh()->GetSkeletalMesh(),
+              LoadObject<USkeletalMesh>(nullptr, TEXT("/Game/VirtualReality/VR_Hands/Meshes/StylizedManHand_Right.StylizedManHand_Right")));
+    EXPECT_EQ(Hand->GetHandMesh()->GetAnimationMode(), EAnimationMode::AnimationBlueprint);
+    EXPECT_FLOAT_EQ(Hand->GetArcDirection()->ArrowSize, 0.2f);
+    EXPECT_FLOAT_EQ(Hand->GrabShpere->GetUnscaledSphereRadius(), 10.0f);
+    EXPECT_TRUE(Hand->GrabShpere->GetGenerateOverlapEvents());
+    struct FAsset
+    {
+        const char* Member;
+        const char* Path;
+    };
+    for (const FAsset& Asset : {FAsset{"VRHapticEffect", "/Game/VirtualRealityCPP/Blueprints/MotionControllerHaptics.MotionControllerHaptics"},
+                                FAsset{"BeamMesh", "/Game/VirtualReality/Meshes/BeamMesh.BeamMesh"},
+                                FAsset{"BeamMaterial", "/Game/VirtualReality/Materials/M_SplineArcMat.M_SplineArcMat"},
+                                FAsset{"GloveMaterial", "/Game/VirtualReality/Mannequin/Character/Materials/MI_StylizedManHand_Inst.MI_StylizedManHand_Inst"}})
+    {
+        SCOPED_TRACE(Asset.Member);
+        UObject* Loaded = Member(Asset.Member);
+        ASSERT_NE(Loaded, nullptr);
+        EXPECT_EQ(Loaded->GetPathName(), FString(Asset.Path));
+    }
+    float LaunchVelocity = 0.0f;
+    ASSERT_TRUE(GetPropertyValue(Hand, "TeleportLaunchVelocity", LaunchVelocity));
+    EXPECT_FLOAT_EQ(LaunchVelocity, 900.0f);
+    EXPECT_EQ(Hand->GripHandGesture, (TArray<float>{2.0f, 1.0f}));
+    EXPECT_EQ(Hand->GetCurrentHandGesture(), (TArray<float>{0.0f, 1.0f}));
+    EXPECT_EQ(Hand->Hand, EControllerHand::Right);
+    EXPECT_EQ(Cast<ATP_MotionController>(ATP_MotionController::StaticClass()->GetDefaultObject(false))->Hand, EControllerHand::Left);
+}
+
+// One line per reflected member and function, as `pelmora reflect` prints them: content finds
+// them by these names, types, specifiers and parameter names.
+std::vector<std::string> ReflectedLines(const UClass* Class)
+{
+    std::vector<std::string> Lines;
+    for (const FProperty* Property : Class->GetOwnProperties())
+    {
+        Lines.push_back((Property->GetCPPType() + " " + Property->GetName() + " " + LexToString(Property->GetAccess()) + " [" +
+                         PropertyFlagsToString(Property->GetPropertyFlags()) + "]")
+                            .ToStdString());
+    }
+    for (const UFunction* Function : Class->GetOwnFunctions())
+    {
+        Lines.push_back((Function->GetSignatureText() + " [" + FunctionFlagsToString(Function->GetFunctionFlags()) + "]").ToStdString());
+    }
+    return Lines;
+}
+
+TEST(ReflectedSurface, HandAndPropBasesAsContentNamesThem)
+{
+    struct FCase
+    {
+        UClass* Class;
+        std::vector<std::string> Lines;   // members in declaration order, then functions
+    };
+    const FCase Cases[] = {
+        {ATP_MotionController::StaticClass(),
+         {
+             "USceneComponent* RootScene private [VisibleAnywhere|BlueprintReadOnly]",
+             "UMotionControllerComponent* MotionController private [VisibleAnywhere|BlueprintReadOnly]",
+             "USkeletalMeshComponent* HandMesh private [VisibleAnywhere|BlueprintReadOnly]",
+             "UArrowComponent* ArcDirection private [VisibleAnywhere|BlueprintReadOnly]",
+             "USplineComponent* ArcSpline private [VisibleAnywhere|BlueprintReadOnly]",
+             "UStaticMeshComponent* ArcEndPoint private [VisibleAnywhere|BlueprintReadOnly]",
+             "UStaticMeshComponent* TeleportCylinder private [VisibleAnywhere|BlueprintReadOnly]",
+             "UStaticMeshComponent* Ring private [VisibleAnywhere|BlueprintReadOnly]",
+             "UStaticMeshComponent* Arrow private [VisibleAnywhere|BlueprintReadOnly]",
+             "UStaticMeshComponent* RoomScaleMesh private [VisibleAnywhere|BlueprintReadOnly]",
+             "USteamVRChaperoneComponent* SteamVRChaperone private [VisibleAnywhere|BlueprintReadOnly]",
+             "EGrip_Code CurrentGripState private [EditDefaultsOnly|BlueprintReadWrite]",
+             "AActor* AttachedActor private [EditDefaultsOnly|BlueprintReadWrite]",
+             "bool bIsTeleporterActive private [EditDefaultsOnly|BlueprintReadWrite]",
+             "TArray<USplineMeshComponent*> SplineMeshes private [EditDefaultsOnly|BlueprintReadWrite]",
+             "bool bLastFrameValidDestination private [EditDefaultsOnly|BlueprintReadWrite]",
+             "bool bIsRoomScale private [EditDefaultsOnly|BlueprintReadWrite]",
+             "FVector TeleportDestination private [EditDefaultsOnly|BlueprintReadWrite]",
+             "bool bIsValidTeleportDestination private [EditDefaultsOnly|BlueprintReadWrite]",
+             "bool bWantsToGrip private [EditDefaultsOnly|BlueprintReadWrite]",
+             "FRotator TeleportRotation private [EditDefaultsOnly|BlueprintReadWrite]",
+             "float TeleportLaunchVelocity private [EditDefaultsOnly|BlueprintReadWrite]",
+             "FRotator InitialControllerRotation private [EditDefaultsOnly|BlueprintReadWrite]",
+             "UHapticFeedbackEffect_Base* VRHapticEffect private [EditDefaultsOnly|BlueprintReadWrite]",
+             "UStaticMesh* BeamMesh private [EditDefaultsOnly|BlueprintReadWrite]",
+             "UMaterial* BeamMaterial private [EditDefaultsOnly|BlueprintReadWrite]",
+             "UMaterialInstance* GloveMaterial private [EditDefaultsOnly|BlueprintReadWrite]",
+             "USphereComponent* GrabShpere public [VisibleAnywhere|BlueprintReadOnly]",
+             "EControllerHand Hand public [EditAnywhere|BlueprintReadWrite]",
+             "void GrabActor() [Final|Native|Public|BlueprintCallable]",
+             "void ReleaseActor() [Final|Native|Public|BlueprintCallable]",
+             "AActor* GetActorNearHand() [Final|Native|Public|BlueprintCallable|BlueprintPure|Const]",
+             "bool GetIsGrabActor() [Final|Native|Public|BlueprintCallable]",
+             "void UpdateHandAnimation() [Final|Native|Public|BlueprintCallable]",
+             "void RumbleController(float Intensity) [Final|Native|Public|BlueprintCallable]",
+             "void OnComponentBeginOverlap(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, "
+             "int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult) [Final|Native|Public]",
+             "void ActivateTeleporter() [Final|Native|Public|BlueprintCallable]",
+             "void DisableTeleporter() [Final|Native|Public|BlueprintCallable]",
+             "void ClearArc() [Final|Native|Public|BlueprintCallable]",
+             "bool TraceTeleportDestination(TArray<FVector>& TracePoints, FVector& NavMeshLocation, FVector& TraceLocation) "
+             "[Final|Native|Public|BlueprintCallable|HasOutParms]",
+             "void UpdateArcSpline(bool FoundValidLocation, TArray<FVector> SplinePoints) [Final|Native|Public|BlueprintCallable]",
+             "void UpdateArcEndPoint(bool ValidLocationFound, FVector NewLocation) [Final|Native|Public|BlueprintCallable]",
+             "void GetTeleportDestination(FVector& MyLocation, FRotator& MyRotation) "
+             "[Final|Native|Public|BlueprintCallable|BlueprintPure|HasOutParms]",
+             "void SetupRoomScaleOutline() [Final|Native|Public|BlueprintCallable]",
+             "void UpdateRoomScaleOutline() [Final|Native|Public|BlueprintCallable]",
+         }},
+        {ATP_PickupCube::StaticClass(), {"UStaticMeshComponent* PickupMesh public [VisibleAnywhere|BlueprintReadWrite]"}},
+        // The reset is virtual (a prop's own runs) and reached by name only.
+        {AGX_DynamicActor::StaticClass(), {"bool m_isPickable protected [EditInstanceOnly]", "void ResetActorState() [Native|Public]"}},
+        {AGX_FloorActor::StaticClass(),
+         {"float teleportDynamicActorTimer public [EditAnywhere]",
+          "void OnComponentBeginOverlap(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, "
+          "int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult) [Final|Native|Public]"}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(*Case.Class->GetName());
+        const std::vector<std::string> Lines = ReflectedLines(Case.Class);
+        ASSERT_EQ(Lines.size(), Case.Lines.size());
+        for (size_t I = 0; I < Lines.size(); ++I)
+        {
+            EXPECT_EQ(Lines[I], Case.Lines[I]);
+        }
+    }
+    EXPECT_TRUE(ATP_PickupCube::StaticClass()->ImplementsInterface(UTP_InteractionInterface::StaticClass()));
 }
 
 TEST(HandMeshAsset, CarriesEveryGripSocketThePropsUse)
