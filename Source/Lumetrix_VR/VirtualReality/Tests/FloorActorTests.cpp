@@ -1,5 +1,6 @@
 #include "VirtualReality/GX_FloorActor.h"
 #include "VirtualReality/TP_MotionController.h"
+#include "VirtualReality/Tests/HandTestTypes.h"
 #include "VirtualReality/Tests/PropTestTypes.h"
 
 #include "Assets/AssetRegistry.h"
@@ -207,10 +208,7 @@ TEST_F(FFloorTest, GrabbedCarriedAndLetGoOverTheFloorItComesHomeInTheHandsGripPo
     SpawnFloor();
     APropTestCrate* Crate = Spawn<APropTestCrate>("Crate", GStart);
     Crate->GripSocket = FName("Tip_Socket");
-    ATP_MotionController* Hand = World->SpawnActorDeferred<ATP_MotionController>(ATP_MotionController::StaticClass(),
-        FTransform(FVector(400, 400, 150)));
-    Hand->Hand = EControllerHand::Right;
-    Hand->FinishSpawning(FTransform(FVector(400, 400, 150)));
+    ATP_MotionController* Hand = SpawnHandIn(World, EControllerHand::Right, FTransform(FVector(400, 400, 150)));
     World->BeginPlay();
     Frames(1);
 

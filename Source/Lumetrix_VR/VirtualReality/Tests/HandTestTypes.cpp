@@ -157,12 +157,17 @@ void FHandTest::TearDown()
     FXRSystem::Get().Reset();
 }
 
+ATP_MotionController* SpawnHandIn(UWorld* World, EControllerHand Side, const FTransform& Transform)
+{
+    ATP_MotionController* Hand = World->SpawnActorDeferred<ATP_MotionController>(ATP_MotionController::StaticClass(), Transform);
+    Hand->Hand = Side;
+    Hand->FinishSpawning(Transform);
+    return Hand;
+}
+
 ATP_MotionController* FHandTest::SpawnHand(EControllerHand Side, const FVector& Location)
 {
-    ATP_MotionController* Hand = World->SpawnActorDeferred<ATP_MotionController>(ATP_MotionController::StaticClass(), FTransform(Location));
-    Hand->Hand = Side;
-    Hand->FinishSpawning(FTransform(Location));
-    return Hand;
+    return SpawnHandIn(World, Side, FTransform(Location));
 }
 
 void FHandTest::Frames(int32 Count)

@@ -90,6 +90,10 @@ public:
     UPROPERTY() UBoxComponent* Box = nullptr;
 };
 
+// A hand as the pawn spawns one: its side is set before the spawn finishes, so construction and
+// BeginPlay see it.
+ATP_MotionController* SpawnHandIn(UWorld* World, EControllerHand Side, const FTransform& Transform);
+
 class FHandTest : public ::testing::Test
 {
 protected:

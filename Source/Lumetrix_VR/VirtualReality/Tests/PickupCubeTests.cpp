@@ -1,6 +1,7 @@
 #include "VirtualReality/GX_DynamicActor.h"
 #include "VirtualReality/TP_MotionController.h"
 #include "VirtualReality/TP_PickupCube.h"
+#include "VirtualReality/Tests/HandTestTypes.h"
 #include "VirtualReality/Tests/PropTestTypes.h"
 
 #include "Assets/AssetRegistry.h"
@@ -15,13 +16,7 @@ namespace
 class FPickupTest : public FPropWorldTest
 {
 protected:
-    ATP_MotionController* SpawnHand(EControllerHand Side, const FTransform& Transform)
-    {
-        ATP_MotionController* Hand = World->SpawnActorDeferred<ATP_MotionController>(ATP_MotionController::StaticClass(), Transform);
-        Hand->Hand = Side;
-        Hand->FinishSpawning(Transform);
-        return Hand;
-    }
+    ATP_MotionController* SpawnHand(EControllerHand Side, const FTransform& Transform) { return SpawnHandIn(World, Side, Transform); }
     static USceneComponent* HandMeshOf(ATP_MotionController* Hand) { return Hand->GetMotionController()->GetChildComponent(0); }
 
     APropTestCrate* SpawnCrate(const char* Name, const FTransform& Transform)

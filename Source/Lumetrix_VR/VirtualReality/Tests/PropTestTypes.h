@@ -105,4 +105,6 @@ UStaticMesh* MakeBoxMesh(const FVector& Extent, bool bStanding = false);
 // The crates' and fixed props' mesh: a 20 cm cube standing on its origin, made once.
 UStaticMesh* CrateMesh();
 
+#ifndef EXPECT_VEC_NEAR
 #define EXPECT_VEC_NEAR(A, B, Tol) EXPECT_TRUE((A).Equals((B), Tol)) << #A " = " << (A) << ", expected " << (B)
+#endif
