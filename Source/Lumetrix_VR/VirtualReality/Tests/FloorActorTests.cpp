@@ -205,37 +205,55 @@ TEST_F(FFloorTest, APropHeldIntoTheBoxIsSentBackAsWell)
 
 TEST_F(FFloorTest, GrabbedCarriedAndLetGoOverTheFloorItComesHomeInTheHandsGripPoseAgain)
 {
-    SpawnFloor();
-    APropTestCrate* Crate = Spawn<APropTestCrate>("Crate", GStart);
-    Crate->GripSocket = FName("Tip_Socket");
-    ATP_MotionController* Hand = SpawnHandIn(World, EControllerHand::Right, FTransform(FVector(400, 400, 150)));
-    World->BeginPlay();
-    Frames(1);
+    const FName Socket("Tip_Socket");
+    // The left hand is the right mesh mirrored: it turns the crate over about its forward axis
+    // and leaves its body colliding for physics only.
+    for (EControllerHand Side : {EControllerHand::Right, EControllerHand::Left})
+    {
+        const bool bLeft = Side == EControllerHand::Left;
+        SCOPED_TRACE(bLeft ? "left hand" : "right hand");
+        TearDown();
+        SetUp();
+        SpawnFloor();
+        APropTestCrate* Crate = Spawn<APropTestCrate>("Crate", GStart);
+        Crate->GripSocket = Socket;
+        const ECollisionEnabled::Type CollisionBefore = Crate->PickupMesh->GetCollisionEnabled();
+        ATP_MotionController* Hand = SpawnHandIn(World, Side, FTransform(FVector(400, 400, 150)));
+        World->BeginPlay();
+        Frames(1);
 
-    // The hand reaches the crate: the crate's own handler prepares its socket grip.
-    const FVector SphereOffset = Hand->GrabShpere->GetComponentLocation() - Hand->GetActorLocation();
-    Hand->SetActorLocation(GStart.GetLocation() + FVector(0, 0, 10) - SphereOffset);
-    EXPECT_TRUE(Crate->bAttachToSocket);
-    EXPECT_EQ(Hand->GripHandGesture, (TArray<float>{0.25f, 1.0f}));
-    Hand->GrabActor();
-    USceneComponent* HandMesh = Hand->GetMotionController()->GetChildComponent(0);
-    ASSERT_EQ(Crate->GetRootComponent()->GetAttachParent(), HandMesh);
-    EXPECT_VEC_NEAR(Crate->GetActorLocation(), HandMesh->GetSocketLocation(FName("Tip_Socket")), 1e-2f);
-    EXPECT_TRUE(Crate->bIsGrabbed);
+        // The hand reaches the crate: the crate's own handler prepares its socket grip.
+        const FVector SphereOffset = Hand->GrabShpere->GetComponentLocation() - Hand->GetActorLocation();
+        Hand->SetActorLocation(GStart.GetLocation() + FVector(0, 0, 10) - SphereOffset);
+        EXPECT_TRUE(Crate->bAttachToSocket);
+        EXPECT_EQ(Hand->GripHandGesture, (TArray<float>{0.25f, 1.0f}));
+        Hand->GrabActor();
+        USceneComponent* HandMesh = Hand->GetMotionController()->GetChildComponent(0);
+        ASSERT_EQ(Crate->GetRootComponent()->GetAttachParent(), HandMesh);
+        EXPECT_EQ(Crate->GetRootComponent()->GetAttachSocketName(), Socket);
+        EXPECT_VEC_NEAR(Crate->GetActorLocation(), HandMesh->GetSocketLocation(Socket), 1e-2f);
+        FRotator InPalm = HandMesh->GetSocketTransform(Socket).Rotator();
+        InPalm.Roll += bLeft ? 180.0f : 0.0f;
+        EXPECT_TRUE(Crate->GetActorRotation().Equals(InPalm, 1e-2f)) << Crate->GetActorRotation() << " expected " << InPalm;
+        EXPECT_VEC_NEAR(Crate->GetActorScale3D(), FVector(1.0f), 1e-4f);
+        EXPECT_EQ(Crate->PickupMesh->GetCollisionEnabled(), bLeft ? ECollisionEnabled::PhysicsOnly : CollisionBefore);
+        EXPECT_TRUE(Crate->bIsGrabbed);
 
-    // Carried over the floor and let go a metre up.
-    Hand->SetActorLocation(FVector(-150, 200, 100));
-    Frames(3);
-    Hand->ReleaseActor();
-    EXPECT_FALSE(Crate->bIsGrabbed);
-    EXPECT_TRUE(Crate->PickupMesh->IsSimulatingPhysics());
-    EXPECT_EQ(Hand->GripHandGesture, (TArray<float>{2.0f, 1.0f}));
-    ASSERT_TRUE(FramesUntil(180, [&] { return Crate->FloorTouches.Num() > 0; }));
-    ASSERT_TRUE(FramesUntil(400, [&] { return Crate->Resets.Num() > 0; }));
-    EXPECT_NEAR(Crate->Resets[0] - Crate->FloorTouches[0], 3.0f, World->FixedDeltaSeconds + 1e-3f);
-    EXPECT_TRUE(Crate->GetActorTransform().Equals(GStart, 1e-3f));
-    EXPECT_FALSE(Crate->PickupMesh->IsSimulatingPhysics());
-    EXPECT_FALSE(Crate->bAttachToSocket) << "the next grab is prepared anew";
+        // Carried over the floor and let go a metre up.
+        Hand->SetActorLocation(FVector(-150, 200, 100));
+        Frames(3);
+        Hand->ReleaseActor();
+        EXPECT_FALSE(Crate->bIsGrabbed);
+        EXPECT_TRUE(Crate->PickupMesh->IsSimulatingPhysics());
+        EXPECT_EQ(Hand->GripHandGesture, (TArray<float>{2.0f, 1.0f}));
+        ASSERT_TRUE(FramesUntil(180, [&] { return Crate->FloorTouches.Num() > 0; }));
+        ASSERT_TRUE(FramesUntil(400, [&] { return Crate->Resets.Num() > 0; }));
+        EXPECT_NEAR(Crate->Resets[0] - Crate->FloorTouches[0], 3.0f, World->FixedDeltaSeconds + 1e-3f);
+        EXPECT_TRUE(Crate->GetActorTransform().Equals(GStart, 1e-3f));
+        EXPECT_FALSE(Crate->PickupMesh->IsSimulatingPhysics());
+        EXPECT_FALSE(Crate->bAttachToSocket) << "the next grab is prepared anew";
+        EXPECT_EQ(Crate->PickupMesh->GetCollisionEnabled(), bLeft ? ECollisionEnabled::PhysicsOnly : CollisionBefore);
+    }
 }
 
 } // namespace
