@@ -51,12 +51,22 @@ protected:
     {
         XR.SetHMDPose(FRotator(Pitch, Yaw, 0.0f), Head);
     }
+    // Looks down onto the slab at the head's yaw and pins what the gaze finds there.
+    FVector PinAhead(float HeadYaw = 0.0f, FVector Head = FVector(0.0f, 0.0f, 170.0f))
+    {
+        Look(GLookDown, HeadYaw, Head);
+        Frame();
+        EXPECT_TRUE(Prop<bool>(GamePad, "bCurrentLocationValid"));
+        Press(GPinButton);
+        Frame();
+        EXPECT_TRUE(Prop<bool>(GamePad, "bLocationPinned"));
+        return Pin->GetComponentLocation();
+    }
     float HeightScale() const
     {
         UMaterialInstanceDynamic* Glow = Prop<UMaterialInstanceDynamic*>(GamePad, "RingGlowMatInst");
         return Glow ? Glow->K2_GetScalarParameterValue("HeightScale") : -1.0f;
     }
-    FVector HeadInWorld() const { return Prop<UCameraComponent*>(GamePad, "VRCamera")->GetComponentLocation(); }
 
     ATP_VirtualRealityPawn_GamePad* GamePad = nullptr;
     UStaticMeshComponent* Pin = nullptr;
@@ -244,13 +254,8 @@ TEST_F(FGamePadPawnTest, StickTurnsTheFacingRelativeToTheLineOfSight)
         SCOPED_TRACE(testing::Message() << "head yaw " << Case.HeadYaw << " at " << Case.Head << " stick " << Case.Up
                                         << ", " << Case.Right << (Case.bLetGoDuringFade ? " let go" : ""));
         Start();
-        Look(GLookDown, Case.HeadYaw, Case.Head);
-        Frame();
-        ASSERT_TRUE(Prop<bool>(GamePad, "bCurrentLocationValid"));
-        Press(GPinButton);
-        Frame();
+        const FVector Pinned = PinAhead(Case.HeadYaw, Case.Head);
         ASSERT_TRUE(Prop<bool>(GamePad, "bLocationPinned"));
-        const FVector Pinned = Pin->GetComponentLocation();
         ExpectNearVector(Prop<FVector>(GamePad, "PinnedLocation"), Pinned, 1e-3f);
         EXPECT_FLOAT_EQ(HeightScale(), 1.0f);
         EXPECT_FALSE(Arrow->IsVisible());
@@ -292,8 +297,7 @@ TEST_F(FGamePadPawnTest, StickTurnsTheFacingRelativeToTheLineOfSight)
 
         ExpectNearVector(GamePad->GetActorLocation(), Pinned + Case.PawnFromPin, 0.1f);
         ExpectYaw(GamePad->GetActorRotation().Yaw, Case.Yaw);
-        EXPECT_NEAR(HeadInWorld().X, Pinned.X, 0.1f);
-        EXPECT_NEAR(HeadInWorld().Y, Pinned.Y, 0.1f);
+        ExpectHeadOver(Pinned);
         StopPlay();
     }
 }
@@ -323,11 +327,7 @@ TEST_F(FGamePadPawnTest, GazeTurnsTheFacingOnceItLooksFarEnoughFromThePin)
         SCOPED_TRACE(testing::Message() << "turn " << Case.TurnHead << " then " << Case.TurnDuringFade);
         Start(10.0f);
         ASSERT_TRUE(SetPropertyValue(GamePad, "bUseGamepad", false));
-        Look(GLookDown, 0.0f);
-        Frame();
-        Press(GPinButton);
-        Frame();
-        const FVector Pinned = Pin->GetComponentLocation();
+        const FVector Pinned = PinAhead();
         // The stick means nothing in this mode.
         Stick(GStickRight, 1.0f);
         Look(GLookDown, Case.TurnHead);
@@ -358,18 +358,11 @@ TEST_F(FGamePadPawnTest, GazeTurnsTheFacingOnceItLooksFarEnoughFromThePin)
 TEST_F(FGamePadPawnTest, ANewPinDuringTheFadeIsWhereThePawnGoes)
 {
     Start();
-    Look(GLookDown, 0.0f);
-    Frame();
-    Press(GPinButton);
-    Frame();
+    PinAhead();
     Release(GPinButton);
     Frame(2);
     // Pinned again further to the side before the screen is dark.
-    Look(GLookDown, 90.0f);
-    Frame();
-    Press(GPinButton);
-    Frame();
-    const FVector Second = Pin->GetComponentLocation();
+    const FVector Second = PinAhead(90.0f);
     Release(GPinButton);
     Frame(5);
     ExpectNearVector(GamePad->GetActorLocation(), FVector::ZeroVector);   // the first timer was replaced
@@ -384,11 +377,7 @@ TEST_F(FGamePadPawnTest, WithoutACameraManagerTheTeleportGoesOnUnfaded)
     CameraManager()->Destroy();
     Frame();
     ASSERT_EQ(CameraManager(), nullptr);
-    Look(GLookDown, 0.0f);
-    Frame();
-    Press(GPinButton);
-    Frame();
-    const FVector Pinned = Pin->GetComponentLocation();
+    const FVector Pinned = PinAhead();
     Release(GPinButton);
     Frame(9);
     ExpectNearVector(GamePad->GetActorLocation(), Pinned, 0.1f);

@@ -44,7 +44,6 @@ protected:
     void Aim(EControllerHand Hand, const FRotator& Rotation) { XR.SetControllerPose(Hand, Rotation, GHandAt); }
     FVector Marker(ATP_MotionController* Hand) const { return Hand->GetTeleportCylinder()->GetComponentLocation(); }
     bool Teleporting() const { return Prop<bool>(Motion, "bIsTeleporting"); }
-    FVector HeadInWorld() const { return Prop<UCameraComponent*>(Motion, "VRCamera")->GetComponentLocation(); }
 
     ATP_VirtualRealityPawn_Motion* Motion = nullptr;
     ATP_MotionController* Left = nullptr;
@@ -110,8 +109,7 @@ TEST_F(FMotionTeleportTest, AimReleaseFadeAndMoveThroughTheButtons)
     ExpectNearVector(Motion->GetActorLocation(), Destination - FVector(0.0f, 50.0f, 0.0f), 0.1f);
     EXPECT_NEAR(Motion->GetActorRotation().Yaw, 0.0f, 1e-3f);
     Frame();
-    EXPECT_NEAR(HeadInWorld().X, Destination.X, 0.1f);
-    EXPECT_NEAR(HeadInWorld().Y, Destination.Y, 0.1f);
+    ExpectHeadOver(Destination);
     ASSERT_EQ(FadeCount(), 2);
     ExpectFade(CameraManager()->GetFadeRecords()[1], 1.0f, 0.0f, 0.2f, false);
 
@@ -169,8 +167,7 @@ TEST_F(FMotionTeleportTest, TheHeadLandsOverTheMarkerWhateverTheFacing)
         ExpectNearVector(Motion->GetActorLocation(), Destination + Case.PawnFromMarker, 0.1f);
         EXPECT_NEAR(FRotator::NormalizeAxis(Motion->GetActorRotation().Yaw - Case.Yaw), 0.0f, 0.01f);
         Frame();
-        EXPECT_NEAR(HeadInWorld().X, Destination.X, 0.1f);
-        EXPECT_NEAR(HeadInWorld().Y, Destination.Y, 0.1f);
+        ExpectHeadOver(Destination);
         StopPlay();
     }
 }

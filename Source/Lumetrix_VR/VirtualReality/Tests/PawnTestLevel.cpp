@@ -9,6 +9,7 @@
 #include "World/PlayerController.h"
 #include "World/PlayerStart.h"
 #include "World/World.h"
+#include "XR/CameraComponent.h"
 #include "XR/InputSettings.h"
 #include "XR/PlayerCameraManager.h"
 #include "XR/PlayerInput.h"
@@ -103,6 +104,19 @@ void FPawnLevelTest::Frame(int32 Count)
     {
         World->Tick(World->FixedDeltaSeconds);
     }
+}
+
+FVector FPawnLevelTest::HeadInWorld() const
+{
+    const UCameraComponent* Camera = Prop<UCameraComponent*>(Pawn, "VRCamera");
+    return Camera ? Camera->GetComponentLocation() : FVector::ZeroVector;
+}
+
+void FPawnLevelTest::ExpectHeadOver(const FVector& Spot) const
+{
+    const FVector Head = HeadInWorld();
+    EXPECT_NEAR(Head.X, Spot.X, 0.1f) << "head " << Head;
+    EXPECT_NEAR(Head.Y, Spot.Y, 0.1f) << "head " << Head;
 }
 
 APlayerCameraManager* FPawnLevelTest::CameraManager() const

@@ -61,6 +61,10 @@ protected:
     void Release(const std::string& Key) { ASSERT_TRUE(XR.ReleaseKey(Key)) << Key; }
     void Stick(const std::string& Key, float Value) { ASSERT_TRUE(XR.SetAxis(Key, Value)) << Key; }
 
+    // Where the headset camera is in the world, and a check that it stands over a spot.
+    FVector HeadInWorld() const;
+    void ExpectHeadOver(const FVector& Spot) const;
+
     APlayerCameraManager* CameraManager() const;
     // Fades asked for since play began.
     int32 FadeCount() const;
