@@ -226,3 +226,41 @@ TEST_F(FMotionTeleportTest, WithoutACameraManagerTheTeleportGoesOnUnfaded)
     EXPECT_FALSE(Teleporting());
     ExpectNearVector(Motion->GetActorLocation(), Destination, 0.1f);
 }
+
+TEST_F(FMotionTeleportTest, ContentStartsATeleportByNameAndWithoutAHandNothingHappens)
+{
+    struct FCase
+    {
+        const char* What;
+        bool bWithHand;
+        FRotator Aim;
+        int32 Fades;
+        bool bMoves;
+    };
+    const FCase Cases[] = {
+        {"no hand", false, GAimAtFloor, 0, false},
+        {"the hand aiming at the floor", true, GAimAtFloor, 2, true},
+        {"the hand aiming at the sky", true, GAimAtSky, 0, false},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.What);
+        Start();
+        Aim(EControllerHand::Left, Case.Aim);
+        Press(GLeftTeleport);
+        Frame();
+        const FVector Destination = Marker(Left);
+        ATP_MotionController* const Hand = Case.bWithHand ? Left : nullptr;
+        FString Error;
+        ASSERT_TRUE(CallFunctionByName(Motion, "ExecuteTeleportation", &Error, Hand)) << *Error;
+        Frame(9);
+        EXPECT_EQ(FadeCount(), Case.Fades);
+        EXPECT_FALSE(Teleporting());
+        // A teleport, or a refusal for want of a destination, switches the teleporter off.
+        EXPECT_EQ(Left->IsTeleporterActive(), !Case.bWithHand);
+        ExpectNearVector(Motion->GetActorLocation(), Case.bMoves ? Destination : FVector::ZeroVector, 0.1f);
+        Release(GLeftTeleport);
+        Frame();
+        StopPlay();
+    }
+}
