@@ -95,7 +95,31 @@ bool ImportDouble(const char* Text, double& Out)
     return true;
 }
 
+bool ImportFloat(const char* Text, float& Out)
+{
+    double Parsed;
+    if (!ImportDouble(Text, Parsed) || std::fabs(Parsed) > double(std::numeric_limits<float>::max())) return false;
+    Out = float(Parsed);
+    return true;
+}
+
 FString ExportDouble(double Value) { return FString::SanitizeFloat(Value); }
+
+FString ExportDoubleExact(double Value)
+{
+    const FString Short = FString::SanitizeFloat(Value);
+    if (std::strtod(*Short, nullptr) == Value)
+    {
+        return Short;
+    }
+    char Buffer[32];
+    for (int Digits = 1; Digits <= 17; ++Digits)
+    {
+        std::snprintf(Buffer, sizeof(Buffer), "%.*g", Digits, Value);
+        if (std::strtod(Buffer, nullptr) == Value) break;
+    }
+    return FString(Buffer);
+}
 
 bool SplitListText(const char* Text, TArray<FString>& OutItems)
 {
@@ -248,9 +272,7 @@ bool PropertyTypeDetail::ParseFloatFields(const char* Text, std::initializer_lis
     if (!ParseFields(Text, Keys, Values)) return false;
     for (int32 I = 0; I < Values.Num(); ++I)
     {
-        double Parsed;
-        if (!ImportDouble(*Values[I], Parsed)) return false;
-        OutValues[I] = float(Parsed);
+        if (!ImportFloat(*Values[I], OutValues[I])) return false;
     }
     return true;
 }

@@ -136,7 +136,11 @@ bool ImportBool(const char* Text, bool& Out);
 bool ImportInteger(const char* Text, int64 Min, int64 Max, int64& Out);
 bool ImportUnsigned(const char* Text, uint64 Max, uint64& Out);
 bool ImportDouble(const char* Text, double& Out);
+// As ImportDouble; a value beyond a float's range is refused, not turned into infinity.
+bool ImportFloat(const char* Text, float& Out);
+// Shortest text that reads back as the same float / the same double.
 FString ExportDouble(double Value);
+FString ExportDoubleExact(double Value);
 // "(a,b,(c,d))" -> {"a", "b", "(c,d)"}; false when the text is not a parenthesised list.
 bool SplitListText(const char* Text, TArray<FString>& OutItems);
 FString ExportEnum(const UEnum* Enum, int64 Value);
@@ -284,6 +288,7 @@ public:
         if constexpr (KindOf<T>() == EPropertyKind::Bool) return V ? "true" : "false";
         else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) return FString::Printf("%lld", static_cast<long long>(V));
         else if constexpr (std::is_integral_v<T>) return FString::Printf("%llu", static_cast<unsigned long long>(V));
+        else if constexpr (std::is_same_v<T, double>) return ExportDoubleExact(V);
         else if constexpr (std::is_floating_point_v<T>) return ExportDouble(static_cast<double>(V));
         else if constexpr (std::is_same_v<T, FString>) return V;
         else if constexpr (std::is_same_v<T, FName>) return V.ToString();
@@ -327,10 +332,8 @@ public:
         }
         else if constexpr (std::is_floating_point_v<T>)
         {
-            double Parsed;
-            if (!ImportDouble(Text, Parsed)) return false;
-            V = static_cast<T>(Parsed);
-            return true;
+            if constexpr (std::is_same_v<T, float>) return ImportFloat(Text, V);
+            else return ImportDouble(Text, V);
         }
         else if constexpr (std::is_same_v<T, FString>) { V = FString(Text); return true; }
         else if constexpr (std::is_same_v<T, FName>) { V = FName(Text); return true; }

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 
 namespace
@@ -62,7 +63,15 @@ FString FString::SanitizeFloat(double Value, int32 MinFractionalDigits)
             }
         }
     }
-    std::snprintf(Buffer, sizeof(Buffer), "%.9g", Value);
+    // Large values: the fewest significant digits that read back as the same float (beyond a
+    // float's range, nine at most).
+    constexpr double FloatMax = std::numeric_limits<float>::max();
+    for (int Digits = 1; Digits <= 9; ++Digits)
+    {
+        std::snprintf(Buffer, sizeof(Buffer), "%.*g", Digits, Value);
+        const double Read = std::strtod(Buffer, nullptr);
+        if (std::fabs(Value) <= FloatMax && std::fabs(Read) <= FloatMax && static_cast<float>(Read) == static_cast<float>(Value)) break;
+    }
     return FString(Buffer);
 }
 

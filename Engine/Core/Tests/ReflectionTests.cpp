@@ -19,10 +19,13 @@ public:
     uint8 Byte = 3;
     int32 Count = 40;
     float Speed = -5.0f;
+    float Reach = 2.5f;
+    double Span = 0.5;
     FString Label = TEXT("board");
     FName Socket = TEXT("Tip_Socket");
     FText Line = FText::FromString(TEXT("Put on gloves"));
     FVector Where = FVector(1.0f, 2.0f, 3.0f);
+    FVector Far = FVector(0.0f, 0.0f, 0.0f);
     FRotator Turn = FRotator(0.0f, 90.0f, 0.0f);
     FTransform Place;
     FColor Tint = FColor(255, 128, 0);
@@ -52,10 +55,13 @@ void UReflectTestHolder::RegisterReflection(TClassBuilder<UReflectTestHolder>& C
     C.Property("Byte", &ThisClass::Byte);
     C.Property("Count", &ThisClass::Count, CPF_VisibleAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
     C.Property("Speed", &ThisClass::Speed);
+    C.Property("Reach", &ThisClass::Reach);
+    C.Property("Span", &ThisClass::Span);
     C.Property("Label", &ThisClass::Label);
     C.Property("Socket", &ThisClass::Socket);
     C.Property("Line", &ThisClass::Line);
     C.Property("Where", &ThisClass::Where);
+    C.Property("Far", &ThisClass::Far);
     C.Property("Turn", &ThisClass::Turn);
     C.Property("Place", &ThisClass::Place);
     C.Property("Tint", &ThisClass::Tint);
@@ -109,10 +115,13 @@ const FTypeRow GTypeRows[] = {
     {"Byte", "uint8", "3", "255", "256"},
     {"Count", "int32", "40", "-7", "4x"},
     {"Speed", "float", "-5.0", "0.8", "fast"},
+    {"Reach", "float", "2.5", "-0.25", "1e39"},             // beyond a float: refused, not infinity
+    {"Span", "double", "0.5", "0.1234567890123", "1e400"},  // every digit a double holds comes back
     {"Label", "FString", "board", "chime", nullptr},
     {"Socket", "FName", "Tip_Socket", "Dewar_Socket", nullptr},
     {"Line", "FText", "Put on gloves", "Fill the dewar", nullptr},
     {"Where", "FVector", "(X=1.0,Y=2.0,Z=3.0)", "(X=30.0,Y=0.0,Z=160.0)", "(X=1.0,Y=2.0)"},
+    {"Far", "FVector", "(X=0.0,Y=0.0,Z=0.0)", "(X=1e+20,Y=-0.5,Z=0.0)", "(X=2.0,Y=1e39,Z=0.0)"},
     {"Turn", "FRotator", "(Pitch=0.0,Yaw=90.0,Roll=0.0)", "(Pitch=10.0,Yaw=-45.0,Roll=5.0)", "(Pitch=1,Yaw=2,Yaw=3)"},
     {"Place", "FTransform", "(Rotation=(X=0.0,Y=0.0,Z=0.0,W=1.0),Translation=(X=0.0,Y=0.0,Z=0.0),Scale3D=(X=1.0,Y=1.0,Z=1.0))",
      "(Rotation=(X=0.0,Y=0.0,Z=0.7071068,W=0.7071068),Translation=(X=1.0,Y=2.0,Z=3.0),Scale3D=(X=1.0,Y=-1.0,Z=1.0))",
@@ -302,7 +311,7 @@ TEST_F(ReflectionTest, CallsThatDoNotFitAreRefusedAndNothingRuns)
 TEST_F(ReflectionTest, FunctionAndPropertyMetadata)
 {
     const UClass* Class = UReflectTestHolder::StaticClass();
-    EXPECT_EQ(Class->GetOwnProperties().Num(), 18);
+    EXPECT_EQ(Class->GetOwnProperties().Num(), 21);
     EXPECT_EQ(Class->GetOwnFunctions().Num(), 6);
     const UFunction* Add = Class->FindFunctionByName("add");
     ASSERT_NE(Add, nullptr) << "names compare without case";
