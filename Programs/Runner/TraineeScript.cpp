@@ -88,6 +88,8 @@ bool TokenizeScriptLine(std::string_view Line, std::vector<std::string>& Words, 
 
 namespace
 {
+constexpr double GMaxScriptNumber = 1e7;
+
 struct FLineParser
 {
     const std::vector<std::string>& Words;
@@ -130,6 +132,10 @@ struct FLineParser
         auto [Ptr, Ec] = std::from_chars(W.data(), W.data() + W.size(), V);
         if (Ec != std::errc() || Ptr != W.data() + W.size() || !std::isfinite(V))
             return Fail(What);
+        // Poses and angles become floats; far beyond any room they turn into inf or lose
+        // every centimetre, so they are refused here rather than reaching the world.
+        if (std::fabs(V) > GMaxScriptNumber)
+            return Fail(std::string(What) + " (at most 10000000 either way)");
         Out = V;
         ++Pos;
         return true;

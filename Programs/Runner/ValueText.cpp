@@ -17,9 +17,14 @@ bool ParseNumbers(const std::string& Text, int Count, double* Out)
     TArray<FString> Items;
     if (!PropertyTypeDetail::SplitListText(Text.c_str(), Items) || Items.Num() != Count)
         return false;
+    // The values land in float fields: one beyond a float's range is refused.
     for (int I = 0; I < Count; ++I)
-        if (!PropertyTypeDetail::ImportDouble(*Items[I], Out[I]))
+    {
+        float Value = 0.0f;
+        if (!PropertyTypeDetail::ImportFloat(*Items[I], Value))
             return false;
+        Out[I] = Value;
+    }
     return true;
 }
 

@@ -167,6 +167,8 @@ TEST_F(FLevelLoaderTest, EveryFaultIsFoundBeforeAnythingSpawns)
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Label": 3}})", "expected a string, got an integer"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Offset": [1, 2]}})", "value [1,2] is not a valid FVector for 'Offset'"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Count": 99999999999}})", "is not a valid int32"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Delay": 1e40}})", "is not a valid float for 'Delay'"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Offset": [0, -1e39, 0]}})", "is not a valid FVector for 'Offset'"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Partner": "Nobody"}})", "no placed actor named 'Nobody' for 'Partner'"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Partner": 7}})", "expected the name of a placed actor or null"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"OtherProp": "S"}})", "actor 'S' is a PlayerStart, not a RunnerTestProp"},

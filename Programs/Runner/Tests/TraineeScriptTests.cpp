@@ -178,6 +178,8 @@ TEST(TraineeScript, BadLinesSayWhereAndWhatWasExpected)
         {"head 1 2 3 yaw 1 yaw 2", "'yaw D', 'over N' or the end of the line, got 'yaw'"},
         {"head 1 2 3 over 0", "a frame count of at least 1 after 'over'"},
         {"head 1 2 3 nan", "got 'nan'"},
+        {"head 1e40 0 170", "a position X Y Z (at most 10000000 either way), got '1e40'"},
+        {"hand left 0 0 100 rot 0 -2e7 0", "got '-2e7'"},
         {"hand middle 1 2 3", "expected 'left' or 'right', got 'middle'"},
         {"hand left 1 2 3 rot 1 2", "a rotation P Y R"},
         {"reach left", "expected ACTOR or ACTOR.COMPONENT, got the end of the line"},
