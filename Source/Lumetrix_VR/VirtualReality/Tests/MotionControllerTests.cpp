@@ -158,6 +158,50 @@ TEST_F(FHandGrabTest, GripStateThroughAGrabCycle)
     EXPECT_EQ(Next->Pickups, 1);
 }
 
+TEST_F(FHandGrabTest, APoseOfTheWrongLengthNeverBreaksTheGrip)
+{
+    struct FCase
+    {
+        const char* Name;
+        TArray<float> Pose;            // what a prop's handler wrote
+        TArray<float> InReachAfter;    // the hand's pose on the frame after the release
+    };
+    const FCase Cases[] = {
+        {"no values", {}, {1.0f, 1.0f}},
+        {"one value", {0.4f}, {1.0f}},
+        {"three values", {0.1f, 0.2f, 0.3f}, {1.0f, 0.2f, 0.3f}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, FVector(0, 0, 100));
+        AHandTestProp* Prop = SpawnProp<AHandTestProp>(FVector(0, 0, -500));
+        StartPlay();
+        UTP_HandAnimInstance* Anim = Cast<UTP_HandAnimInstance>(Hand->GetHandMesh()->GetAnimInstance());
+        ASSERT_NE(Anim, nullptr);
+        Prop->SetActorLocation(SphereCentre(Hand) + FVector(2, 0, 0));
+        Hand->GripHandGesture = Case.Pose;
+        Frames(1);
+
+        Hand->GrabActor();
+        Frames(1);
+        EXPECT_EQ(Hand->GetCurrentGripState(), EGrip_Code::Grab);
+        EXPECT_EQ(Hand->GetCurrentHandGesture(), Case.Pose);
+        // The animation only ever sees two values.
+        EXPECT_EQ(Anim->GetCurrentGripState(), EGrip_Code::Grab);
+        EXPECT_EQ(Anim->GetHandGuestureParameters(), (TArray<float>{0.0f, 1.0f}));
+
+        // Let go with the prop still in reach: the first value opens to 1.0, the rest is kept.
+        Hand->ReleaseActor();
+        Frames(1);
+        EXPECT_EQ(Hand->GetCurrentGripState(), EGrip_Code::CanGrab);
+        EXPECT_EQ(Hand->GetCurrentHandGesture(), Case.InReachAfter);
+        EXPECT_EQ(Anim->GetHandGuestureParameters(),
+                  Case.InReachAfter.Num() == 2 ? Case.InReachAfter : (TArray<float>{0.0f, 1.0f}));
+        Restart();
+    }
+}
+
 TEST_F(FHandGrabTest, PropPutElsewhereByAHandlerGetsNoDrop)
 {
     ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, FVector(0, 0, 100));
