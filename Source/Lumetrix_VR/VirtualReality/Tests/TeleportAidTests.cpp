@@ -12,10 +12,16 @@ namespace
 {
 using FTeleportAidTest = FHandTest;
 
-std::vector<FVector> Rectangle(float SideX, float SideY)
+// A play area SideX by SideY around the origin, turned by Yaw degrees.
+std::vector<FVector> Rectangle(float SideX, float SideY, float Yaw = 0.0f)
 {
     const float X = SideX * 0.5f, Y = SideY * 0.5f;
-    return {FVector(-X, -Y, 0), FVector(X, -Y, 0), FVector(X, Y, 0), FVector(-X, Y, 0)};
+    std::vector<FVector> Corners = {FVector(-X, -Y, 0), FVector(X, -Y, 0), FVector(X, Y, 0), FVector(-X, Y, 0)};
+    for (FVector& Corner : Corners)
+    {
+        Corner = FRotator(0.0f, Yaw, 0.0f).RotateVector(Corner);
+    }
+    return Corners;
 }
 
 TEST_F(FTeleportAidTest, ChaperoneDecidesRoomScaleAndTheOutline)
@@ -28,11 +34,13 @@ TEST_F(FTeleportAidTest, ChaperoneDecidesRoomScaleAndTheOutline)
         std::vector<FVector> PlayArea;
         bool bRoomScale;
         FVector OutlineScale;
+        float OutlineYaw = 0.0f;   // the rectangle's turn, which the outline takes
     };
     const FCase Cases[] = {
         {"100.005 x 100.0 is the default", "SteamVR", true, Rectangle(100.005f, 100.0f), false, FVector(1.0f)},
         {"100 x 100 is the default", "SteamVR", true, Rectangle(100.0f, 100.0f), false, FVector(1.0f)},
         {"300 x 250 is room scale", "SteamVR", true, Rectangle(300.0f, 250.0f), true, FVector(300, 250, 70)},
+        {"300 x 250 turned by 30", "SteamVR", true, Rectangle(300.0f, 250.0f, 30.0f), true, FVector(300, 250, 70), 30.0f},
         {"100.02 x 100 is room scale", "SteamVR", true, Rectangle(100.02f, 100.0f), true, FVector(100.02f, 100, 70)},
         {"Oculus reports no play area", "OculusHMD", true, Rectangle(300.0f, 250.0f), false, FVector(1.0f)},
         {"SteamVR with its headset off reports none", "SteamVR", false, Rectangle(300.0f, 250.0f), false, FVector(1.0f)},
@@ -47,6 +55,8 @@ TEST_F(FTeleportAidTest, ChaperoneDecidesRoomScaleAndTheOutline)
         StartPlay();
         EXPECT_EQ(Hand->IsRoomScale(), Case.bRoomScale);
         EXPECT_VEC_NEAR(Hand->GetRoomScaleMesh()->GetComponentScale(), Case.OutlineScale, 1e-3f);
+        EXPECT_TRUE(Hand->GetRoomScaleMesh()->GetComponentRotation().Equals(FRotator(0.0f, Case.OutlineYaw, 0.0f), 1e-2f))
+            << Hand->GetRoomScaleMesh()->GetComponentRotation();
         for (UStaticMeshComponent* Part : {Hand->GetTeleportCylinder(), Hand->GetRing(), Hand->GetArrow(), Hand->GetRoomScaleMesh()})
         {
             EXPECT_FALSE(Part->IsVisible()) << *Part->GetName();
