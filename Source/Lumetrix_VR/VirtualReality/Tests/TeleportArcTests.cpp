@@ -2,6 +2,8 @@
 // and the beam, the end point, the destination marker and the rumble show what it found.
 #include "VirtualReality/Tests/HandTestTypes.h"
 
+#include "Navigation/NavMeshBoundsVolume.h"
+#include "Physics/PhysicsScene.h"
 #include "Physics/StaticMeshComponent.h"
 #include "Scene/ArrowComponent.h"
 #include "Scene/SplineComponent.h"
@@ -103,6 +105,49 @@ TEST_F(FTeleportArcTest, AimingAtTheFloorDrawsThePathAndPlacesTheMarker)
     FRotator Facing;
     Hand->GetTeleportDestination(Destination, Facing);
     EXPECT_VEC_NEAR(Destination, Marker, 1e-3f);
+}
+
+TEST_F(FTeleportArcTest, ThrownAt900AlongTheAimSampled20TimesASecondForTwoSeconds)
+{
+    // A wide floor 6 m below the hand, so long throws land on it.
+    SpawnBlock(FVector(1000, 0, -10), FVector(1600, 1600, 10));
+    World->SpawnActor<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(),
+                                            FTransform(FRotator::ZeroRotator, FVector(1000, 0, 0), FVector(17, 17, 3)));
+    ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, FVector(0, 0, 600));
+    StartPlay();
+    const float GravityZ = FPhysScene::Get(World)->GetGravityZ();
+    struct FCase
+    {
+        float Pitch;
+        bool bLands;   // within the two seconds of flight
+    };
+    // From 6 m up, 45 degrees comes down after about 1.93 s, 60 degrees after about 2.16 s.
+    for (const FCase& Case : {FCase{45.0f, true}, FCase{60.0f, false}})
+    {
+        SCOPED_TRACE(Case.Pitch);
+        Hand->DisableTeleporter();
+        Aim(Hand, Case.Pitch);
+        Hand->ActivateTeleporter();
+        Frames(1);
+        ASSERT_EQ(Hand->IsValidTeleportDestination(), Case.bLands);
+        if (!Case.bLands)
+        {
+            EXPECT_EQ(Hand->GetSplineMeshes().Num(), 1);
+            continue;
+        }
+        const TArray<USplineMeshComponent*>& Beam = Hand->GetSplineMeshes();
+        // One point per twentieth of a second up to the hit, which comes before the two seconds are up.
+        ASSERT_EQ(Beam.Num(), 39);
+        const FVector Start = Hand->GetArcDirection()->GetComponentLocation();
+        const FVector Velocity = Hand->GetArcDirection()->GetForwardVector() * 900.0f;
+        for (int32 I = 0; I < Beam.Num(); ++I)
+        {
+            SCOPED_TRACE(I);
+            const float T = float(I) / 20.0f;
+            EXPECT_VEC_NEAR(Beam[I]->GetStartPosition(), Start + Velocity * T + FVector(0, 0, 0.5f * GravityZ * T * T), 1e-2f);
+        }
+        EXPECT_NEAR(Beam.Last()->GetEndPosition().Z, 0.0f, 1e-2f);
+    }
 }
 
 TEST_F(FTeleportArcTest, OneRumblePerChangeOfValidity)
