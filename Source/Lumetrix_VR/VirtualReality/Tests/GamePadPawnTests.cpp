@@ -6,10 +6,39 @@
 #include "Assets/MaterialInstanceDynamic.h"
 #include "Physics/BoxComponent.h"
 #include "Physics/StaticMeshComponent.h"
+#include "VirtualReality/TP_VRGameModeBaseCPP.h"
 #include "VirtualReality/TP_VirtualRealityPawn_GamePad.h"
 #include "World/World.h"
 #include "XR/CameraComponent.h"
 #include "XR/PlayerCameraManager.h"
+
+// The gamepad pawn with a pin that has neither mesh nor material, and a game mode that plays it.
+class ATestBarePinGamePad : public ATP_VirtualRealityPawn_GamePad
+{
+    GENERATED_BODY(ATestBarePinGamePad, ATP_VirtualRealityPawn_GamePad)
+public:
+    ATestBarePinGamePad()
+    {
+        UObject* Pin = nullptr;
+        GetPropertyValue(this, FName("TeleportPin"), Pin);
+        if (UStaticMeshComponent* Mesh = Cast<UStaticMeshComponent>(Pin))
+        {
+            Mesh->SetStaticMesh(nullptr);
+            Mesh->SetMaterial(0, nullptr);
+        }
+    }
+};
+IMPLEMENT_CLASS(ATestBarePinGamePad, "/Script/PawnTests")
+void ATestBarePinGamePad::RegisterReflection(TClassBuilder<ATestBarePinGamePad>&) {}
+
+class ATestBarePinGameMode : public ATP_VRGameModeBaseCPP
+{
+    GENERATED_BODY(ATestBarePinGameMode, ATP_VRGameModeBaseCPP)
+public:
+    ATestBarePinGameMode() { DefaultPawnClass = ATestBarePinGamePad::StaticClass(); }
+};
+IMPLEMENT_CLASS(ATestBarePinGameMode, "/Script/PawnTests")
+void ATestBarePinGameMode::RegisterReflection(TClassBuilder<ATestBarePinGameMode>&) {}
 
 namespace
 {
@@ -25,10 +54,10 @@ constexpr float GLookUp = 30.0f;
 class FGamePadPawnTest : public FPawnLevelTest
 {
 protected:
-    void Start(float Yaw = 0.0f, bool bFloor = true, std::function<void(UWorld&)> Furnish = {})
+    void Start(float Yaw = 0.0f, bool bFloor = true, std::function<void(UWorld&)> Furnish = {}, const TCHAR* GameMode = GGamePadTestGameMode)
     {
         FPawnLevelSetup Setup;
-        Setup.GameMode = GGamePadTestGameMode;
+        Setup.GameMode = GameMode;
         Setup.Device = "SteamVR";
         Setup.StartYaw = Yaw;
         Setup.bFloor = bFloor;
@@ -380,5 +409,17 @@ TEST_F(FGamePadPawnTest, WithoutACameraManagerTheTeleportGoesOnUnfaded)
     const FVector Pinned = PinAhead();
     Release(GPinButton);
     Frame(9);
+    ExpectNearVector(GamePad->GetActorLocation(), Pinned, 0.1f);
+}
+
+TEST_F(FGamePadPawnTest, APinWithoutMaterialHasNoGlowAndStillTeleports)
+{
+    Start(0.0f, true, {}, TEXT("TestBarePinGameMode"));
+    EXPECT_EQ(Pin->GetMaterial(0), nullptr);
+    EXPECT_EQ(Prop<UMaterialInstanceDynamic*>(GamePad, "RingGlowMatInst"), nullptr);
+    const FVector Pinned = PinAhead();
+    Release(GPinButton);
+    Frame(9);
+    ASSERT_EQ(FadeCount(), 2);
     ExpectNearVector(GamePad->GetActorLocation(), Pinned, 0.1f);
 }
