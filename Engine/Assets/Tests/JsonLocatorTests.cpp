@@ -37,7 +37,12 @@ TEST(JsonLocator, FindsLinesOfKeysAndArrayElements)
     EXPECT_EQ(L.LineOf("/sockets/9/name"), 3);
 
     const FJsonLocator Escaped("{\n\"a/b\": {\n \"x~y\": [1,\n 2]}}");
-    EXPECT_EQ(Escaped.LineOf("/" + JsonPointerToken("a/b") + "/" + JsonPointerToken("x~y") + "/1"), 4);
+    std::string Pointer = "/";
+    Pointer += JsonPointerToken("a/b");
+    Pointer += "/";
+    Pointer += JsonPointerToken("x~y");
+    Pointer += "/1";
+    EXPECT_EQ(Escaped.LineOf(Pointer), 4);
     EXPECT_EQ(JsonPointerToken("a/b~c"), "a~1b~0c");
     // Strings holding brackets, quotes and newlines escapes do not confuse it.
     const FJsonLocator Tricky("{\"s\": \"[{\\\"\\n\",\n\"t\": 1}");
