@@ -144,15 +144,14 @@ void FHandTest::BuildFloorLevel()
 void FHandTest::SetUp()
 {
     FXRSystem::Get().Reset();
-    World = UWorld::CreateWorld();
+    FPropWorldTest::SetUp();
     Player = World->SpawnActor<APlayerController>();
     ASSERT_NE(Player, nullptr);
 }
 
 void FHandTest::TearDown()
 {
-    World->DestroyWorld();
-    World = nullptr;
+    FPropWorldTest::TearDown();
     Player = nullptr;
     FXRSystem::Get().Reset();
 }
@@ -168,14 +167,6 @@ ATP_MotionController* SpawnHandIn(UWorld* World, EControllerHand Side, const FTr
 ATP_MotionController* FHandTest::SpawnHand(EControllerHand Side, const FVector& Location)
 {
     return SpawnHandIn(World, Side, FTransform(Location));
-}
-
-void FHandTest::Frames(int32 Count)
-{
-    for (int32 I = 0; I < Count; ++I)
-    {
-        World->Tick(World->FixedDeltaSeconds);
-    }
 }
 
 void FHandTest::DestroyPlayer()

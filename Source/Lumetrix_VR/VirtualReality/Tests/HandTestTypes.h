@@ -1,13 +1,14 @@
 #pragma once
 
-// Props the hand tests reach for, and a fixture with a fresh world, a player controller (the
-// rumble goes through it) and no headset unless a test sets one.
+// Props the hand tests reach for, and a fixture with a fresh world (the props' one), a player
+// controller (the rumble goes through it) and no headset unless a test sets one.
 
 #include "CoreMinimal.h"
 #include "Physics/BoxComponent.h"
 #include "VirtualReality/GX_StaticActor.h"
 #include "VirtualReality/TP_InteractionInterface.h"
 #include "VirtualReality/TP_MotionController.h"
+#include "VirtualReality/Tests/PropTestTypes.h"
 #include "World/Actor.h"
 #include "World/PlayerController.h"
 #include "World/World.h"
@@ -94,7 +95,7 @@ public:
 // BeginPlay see it.
 ATP_MotionController* SpawnHandIn(UWorld* World, EControllerHand Side, const FTransform& Transform);
 
-class FHandTest : public ::testing::Test
+class FHandTest : public FPropWorldTest
 {
 protected:
     void SetUp() override;
@@ -116,16 +117,10 @@ protected:
     // A 10 m square floor with its top at Z 0 and the navigation bounds around it.
     void BuildFloorLevel();
     void StartPlay() { World->BeginPlay(); }
-    void Frames(int32 Count);
     void DestroyPlayer();
     static FVector SphereCentre(const ATP_MotionController* Hand);
     // The intensities rumbled so far, then forgets them.
     std::vector<float> TakeRumbles();
 
-    UWorld* World = nullptr;
     APlayerController* Player = nullptr;
 };
-
-#ifndef EXPECT_VEC_NEAR
-#define EXPECT_VEC_NEAR(A, B, Tol) EXPECT_TRUE((A).Equals((B), Tol)) << #A " = " << (A) << ", expected " << (B)
-#endif
