@@ -100,8 +100,8 @@ public:
     FRotator GetTeleportRotation() const { return TeleportRotation; }
 
 private:
-    // The player pawn steers the teleport aim through these members (facing, activation state,
-    // the destination marker) as content does through reflection.
+    // While the teleporter is active, the player pawn writes the facing chosen for after the
+    // teleport (TeleportRotation) every frame, as content may through reflection.
     friend class ATP_VirtualRealityPawn_Motion;
 
     UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
