@@ -46,6 +46,8 @@ pelmora_session(FailingExpect 1 "fail_expect\\.trainee:[0-9]+: .*saw"
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_expect.trainee)
 pelmora_session(FailingUntil 1 "fail_until\\.trainee:[0-9]+: .*saw"
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_until.trainee)
+pelmora_session(TeleportNowhere 1 "fail_teleport\\.trainee:3: could not land the right arc on \\(700\\.00, 0\\.00\\)"
+                run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_teleport.trainee)
 pelmora_session(MalformedScript 2 "fail_malformed\\.trainee:4: expected"
                 run --script ${PELMORA_SESSION_DIR}/Scripts/fail_malformed.trainee)
 pelmora_session(UnknownActorInScript 2 "fail_unknown_actor\\.trainee:[0-9]+: .*Nobody"
