@@ -36,6 +36,10 @@ pelmora_session(TeleportFadesAndMoves 0
                 "fade 0.00 -> 1.00 over 0.10 s\n[^\n]*fade 1.00 -> 0.00 over 0.20 s\n[^\n]*teleport to \\(-150\\.[0-9], -(79|80)\\.[0-9], 0\\.0\\) facing -90"
                 run --script ${PELMORA_SESSION_DIR}/Scripts/teleport.trainee)
 
+# A cue stopped while it plays is printed; the chime that follows is a start again.
+pelmora_session(CueStopsArePrinted 0 "sound stopped Board\\.AudioTest39 \\(v37\\)\n[^\n]*sound started Board\\.AudioTestSuccess"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/cue_stops.trainee)
+
 # The start belongs to the lab's content: a bare level stays before the training.
 pelmora_session(BareLevelStaysAt40 0 "summary: step 40, Score -5\\.0, Errors 35"
                 run --quiet --level ${PELMORA_SESSION_DIR}/Levels/Minimal.level.json
