@@ -54,6 +54,13 @@ btTransform BodyTransform(const Pose& Owner, const Vec3& CentreOfMass)
     return Bt::ToBt(Compose(Owner, Pose{CentreOfMass, {}}));
 }
 
+// The 64-bit user value rides in the body's two 32-bit user indices; each half is read back
+// unsigned, or a low half with its top bit set would sign-extend over the high half.
+uint64_t UserOf(const btCollisionObject* Body)
+{
+    return uint64_t(uint32_t(Body->getUserIndex())) | (uint64_t(uint32_t(Body->getUserIndex2())) << 32);
+}
+
 struct FilterBridge : btOverlapFilterCallback
 {
     std::function<bool(uint64_t, uint64_t)> Filter;
@@ -71,8 +78,7 @@ struct FilterBridge : btOverlapFilterCallback
         {
             return true;
         }
-        return Filter(uint64_t(BodyA->getUserIndex()) | (uint64_t(uint32_t(BodyA->getUserIndex2())) << 32),
-            uint64_t(BodyB->getUserIndex()) | (uint64_t(uint32_t(BodyB->getUserIndex2())) << 32));
+        return Filter(UserOf(BodyA), UserOf(BodyB));
     }
 };
 } // namespace

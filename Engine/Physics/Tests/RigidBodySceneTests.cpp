@@ -144,3 +144,29 @@ TEST(RigidBodyScene, KinematicMoveWithoutTeleportPushesTeleportDoesNot)
     EXPECT_NEAR(PushedBy(false), 180.f, 25.f);
     EXPECT_LT(PushedBy(true), 0.5f * PushedBy(false));
 }
+
+TEST(RigidBodyScene, PairFilterSeesEveryUserValueWhole)
+{
+    // User values are object addresses: any bit pattern must come back unchanged, also a
+    // low half with its top bit set.
+    const uint64_t Values[] = {1, 0x00005555cefb49f0ull, 0x0000555580000000ull, 0xffffffff00000001ull,
+        0x7fffffffffffffffull, 0xfffffffffffffffeull};
+    for (const uint64_t Value : Values)
+    {
+        RigidBodyScene Scene;
+        std::vector<uint64_t> Seen;
+        Scene.SetPairFilter([&Seen](uint64_t A, uint64_t B) {
+            Seen.push_back(A);
+            Seen.push_back(B);
+            return true;
+        });
+        Scene.Add(Box(500, 500, 10), At(0, 0, -10), false, 7);
+        Scene.Add(Box(10, 10, 10), At(0, 0, 5), true, Value);
+        StepFor(Scene, 2);
+        ASSERT_FALSE(Seen.empty()) << std::hex << Value;
+        for (const uint64_t User : Seen)
+        {
+            EXPECT_TRUE(User == 7 || User == Value) << std::hex << "saw " << User << " for " << Value;
+        }
+    }
+}
