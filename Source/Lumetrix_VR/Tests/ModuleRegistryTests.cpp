@@ -7,6 +7,7 @@
 #include "Tests/ModuleClassTable.h"
 #include "Training/GX_LevelScriptActor.h"
 #include "VirtualReality/GX_GameInstance.h"
+#include "VirtualReality/TP_MotionController.h"
 #include "VirtualReality/TP_VRGameModeBaseCPP.h"
 #include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
 #include "World/PlaySession.h"
@@ -198,6 +199,27 @@ TEST(ModuleContent, TheProjectAndALevelBlueprintFindTheModuleClassesByName)
     EXPECT_NE(Cast<ATP_VirtualRealityPawn_Motion>(World->GetFirstPlayerController()->GetPawn()), nullptr);
     Session->Tick(2);
     EXPECT_EQ(Cast<AGX_LevelScriptActor>(World->GetLevelScriptActor()), Level);
+}
+
+// Overlap handlers tell a hand from everything else by this cast.
+TEST(ModuleClassTable, OnlyAHandCastsToTheHand)
+{
+    UClass* const Hand = ATP_MotionController::StaticClass();
+    EXPECT_EQ(ATP_MotionController::StaticClass(), Hand);
+    EXPECT_EQ(UClass::FindClass("TP_MotionController"), Hand);
+    UWorld* const World = UWorld::CreateWorld();
+    AActor* const Plain = World->SpawnActor<AActor>(FVector::ZeroVector, FRotator::ZeroRotator);
+    ASSERT_NE(Plain, nullptr);
+    EXPECT_EQ(Cast<ATP_MotionController>(Plain), nullptr);
+    EXPECT_EQ(Cast<ATP_MotionController>(static_cast<AActor*>(nullptr)), nullptr);
+    for (UClass* Class : ModuleClasses())
+    {
+        SCOPED_TRACE(*Class->GetCppName());
+        UObject* const Default = Class->GetDefaultObject(false);
+        ASSERT_NE(Default, nullptr);
+        EXPECT_EQ(Cast<ATP_MotionController>(Default) != nullptr, Class == Hand);
+    }
+    World->DestroyWorld();
 }
 
 TEST(ModulePackage, HoldsTheGripEnumAndIsCompiledInAndCached)
