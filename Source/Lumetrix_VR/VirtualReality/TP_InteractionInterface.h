@@ -14,7 +14,6 @@ class UTP_InteractionInterface : public UInterface
 
 class LUMETRIX_VR_API ITP_InteractionInterface
 {
-    GENERATED_INTERFACE_BODY(ITP_InteractionInterface, UTP_InteractionInterface)
 public:
     // Events: call them through Execute_Pickup / Execute_Drop, never directly (that is fatal).
     UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
@@ -30,4 +29,8 @@ public:
     // none, its native Pickup_Implementation. O must be valid and implement the interface.
     static void Execute_Pickup(UObject* O, USceneComponent* AttachTo);
     static void Execute_Drop(UObject* O);
+
+    // Last, so the native bodies come first among the virtuals, then the destructor and the
+    // accessor of the implementing object.
+    GENERATED_INTERFACE_BODY(ITP_InteractionInterface, UTP_InteractionInterface)
 };
