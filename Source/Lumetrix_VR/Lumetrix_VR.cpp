@@ -1,4 +1,5 @@
 #include "Lumetrix_VR.h"
 #include "Core/ModuleManager.h"
 
-IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Lumetrix_VR, "Lumetrix_VR");
+// The project is Pelmora; its game module is Lumetrix_VR.
+IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Lumetrix_VR, "Pelmora");

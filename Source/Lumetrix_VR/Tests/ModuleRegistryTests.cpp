@@ -236,7 +236,8 @@ TEST(ModulePackage, HoldsTheGripEnumAndIsCompiledInAndCached)
 TEST(ModuleRegistration, LoadedByNameAtStartUpAsTheDefaultGameModule)
 {
     FModuleManager& Modules = FModuleManager::Get();
-    EXPECT_EQ(Modules.GetPrimaryGameModuleName(), FName("Lumetrix_VR"));
+    EXPECT_STREQ(*Modules.GetPrimaryGameModuleName().ToString(), "Lumetrix_VR");
+    EXPECT_STREQ(*Modules.GetProjectName(), "Pelmora") << "the project's name is its own, not the module's";
     EXPECT_TRUE(Modules.IsModuleLoaded("Lumetrix_VR"));
     IModuleInterface* Module = Modules.GetModule("Lumetrix_VR");
     ASSERT_NE(Module, nullptr);
