@@ -23,10 +23,6 @@ struct FDebug
     do { if (!(InExpression)) [[unlikely]] { FDebug::AssertFailed(#InExpression, __FILE__, __LINE__); } } while (0)
 #define checkf(InExpression, InFormat, ...) \
     do { if (!(InExpression)) [[unlikely]] { FDebug::AssertFailedf(#InExpression, __FILE__, __LINE__, InFormat __VA_OPT__(,) __VA_ARGS__); } } while (0)
-#define checkSlow(InExpression) check(InExpression)
-#define checkNoEntry() FDebug::AssertFailed("Enclosing block should never be called", __FILE__, __LINE__)
-#define verify(InExpression) check(InExpression)
-#define unimplemented() FDebug::AssertFailed("Unimplemented function called", __FILE__, __LINE__)
 
 #define ensure(InExpression) \
     ([&]() -> bool { const bool bEnsureOk = static_cast<bool>(InExpression); \
@@ -36,5 +32,3 @@ struct FDebug
     ([&]() -> bool { const bool bEnsureOk = static_cast<bool>(InExpression); \
         if (!bEnsureOk) [[unlikely]] { FDebug::EnsureFailedf(#InExpression, __FILE__, __LINE__, InFormat __VA_OPT__(,) __VA_ARGS__); } \
         return bEnsureOk; }())
-#define ensureAlways(InExpression) ensure(InExpression)
-#define ensureAlwaysMsgf(InExpression, InFormat, ...) ensureMsgf(InExpression, InFormat __VA_OPT__(,) __VA_ARGS__)

@@ -119,17 +119,22 @@ const FParamProperty* UFunction::FindParam(FName ParamName) const
     return nullptr;
 }
 
+FString FParamProperty::GetCPPParamType() const
+{
+    FString Out;
+    if (HasAnyPropertyFlags(CPF_ConstParm)) Out += "const ";
+    Out += GetCPPType();
+    if (HasAnyPropertyFlags(CPF_ReferenceParm | CPF_OutParm)) Out += "&";
+    return Out;
+}
+
 FString UFunction::GetSignatureText() const
 {
     FString Out = (ReturnProperty ? ReturnProperty->GetCPPType() : FString("void")) + " " + GetName() + "(";
     for (int32 I = 0; I < NumParms(); ++I)
     {
-        const FParamProperty* Param = ParamPointers[I];
         if (I > 0) Out += ", ";
-        if (Param->HasAnyPropertyFlags(CPF_ConstParm)) Out += "const ";
-        Out += Param->GetCPPType();
-        if (Param->HasAnyPropertyFlags(CPF_ReferenceParm | CPF_OutParm)) Out += "&";
-        Out += " " + Param->GetName();
+        Out += ParamPointers[I]->GetCPPParamType() + " " + ParamPointers[I]->GetName();
     }
     return Out + ")";
 }
@@ -178,15 +183,6 @@ int64 UEnum::GetValueByName(FName EnumName) const
         if (EntryName == EnumName || EntryName == Full) return Value;
     }
     return INDEX_NONE;
-}
-
-UEnum* UEnum::FindEnum(FName EnumName)
-{
-    for (UEnum* Enum : Registry().AllEnums)
-    {
-        if (Enum->GetFName() == EnumName) return Enum;
-    }
-    return nullptr;
 }
 
 const TArray<UEnum*>& UEnum::GetAllEnums() { return Registry().AllEnums; }

@@ -129,6 +129,8 @@ public:
         : FProperty(InName, InType, InFlags, EAccess::Public), Offset(InOffset) {}
     void* ContainerPtrToValuePtr(void* Container) const override { return static_cast<char*>(Container) + Offset; }
     size_t GetOffset() const { return Offset; }
+    // As the declaration spells it: "const FHitResult&", "FVector&", "int32".
+    FString GetCPPParamType() const;
 
 private:
     size_t Offset;
@@ -195,7 +197,6 @@ public:
     int64 GetValueByName(FName EnumName) const;
     bool IsValidEnumValue(int64 Value) const { return !GetNameByValue(Value).IsNone(); }
 
-    static UEnum* FindEnum(FName EnumName);
     static const TArray<UEnum*>& GetAllEnums();
 
     template <typename E>

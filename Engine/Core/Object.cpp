@@ -199,13 +199,6 @@ UFunction* UObject::FindFunction(FName FunctionName) const
     return Class ? Class->FindFunctionByName(FunctionName) : nullptr;
 }
 
-UFunction* UObject::FindFunctionChecked(FName FunctionName) const
-{
-    UFunction* Function = FindFunction(FunctionName);
-    checkf(Function, TEXT("Failed to find function %s in %s"), *FunctionName.ToString(), *GetPathName());
-    return Function;
-}
-
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
     checkf(Function, TEXT("ProcessEvent on %s with no function"), *GetName());
@@ -316,17 +309,6 @@ UObject* StaticFindObjectFast(UClass* Class, UObject* Outer, FName Name)
         if (Item.Object && Item.Object->GetFName() == Name && (!Class || Item.Object->IsA(Class))) return Item.Object;
     }
     return nullptr;
-}
-
-void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& OutObjects, bool bIncludeDerivedClasses)
-{
-    for (const FObjectSystem::FItem& Item : FObjectSystem::Get().Items)
-    {
-        if (Item.Object && (bIncludeDerivedClasses ? Item.Object->IsA(Class) : Item.Object->GetClass() == Class))
-        {
-            OutObjects.Add(Item.Object);
-        }
-    }
 }
 
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& OutObjects, bool bIncludeNestedObjects)

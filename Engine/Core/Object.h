@@ -95,8 +95,6 @@ public:
     bool IsPendingKill() const { return bPendingKill; }
     // Freed at the next CollectGarbage(), with every object it is the outer of.
     void MarkPendingKill();
-    void ClearPendingKill() { bPendingKill = false; }
-    void ConditionalBeginDestroy() { MarkPendingKill(); }
     // Called once, just before the collector frees the object.
     virtual void BeginDestroy() {}
     // Called by NewObject after the constructor.
@@ -110,7 +108,6 @@ public:
     bool IsA() const { return IsA(T::StaticClass()); }
 
     UFunction* FindFunction(FName FunctionName) const;
-    UFunction* FindFunctionChecked(FName FunctionName) const;
     // Runs a reflected function with a parameter block laid out as the function's parameters.
     virtual void ProcessEvent(UFunction* Function, void* Parms);
 
@@ -232,7 +229,6 @@ T* FindObject(UObject* Outer, FName Name)
 {
     return static_cast<T*>(StaticFindObjectFast(T::StaticClass(), Outer, Name));
 }
-void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& OutObjects, bool bIncludeDerivedClasses = true);
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& OutObjects, bool bIncludeNestedObjects = true);
 int32 GetNumObjects();
 

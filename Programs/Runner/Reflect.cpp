@@ -41,15 +41,6 @@ FString InterfaceNames(const UClass* Class)
     return Out;
 }
 
-FString ParamText(const FParamProperty* Param)
-{
-    FString Out;
-    if (Param->HasAnyPropertyFlags(CPF_ConstParm)) Out += "const ";
-    Out += Param->GetCPPType();
-    if (Param->HasAnyPropertyFlags(CPF_ReferenceParm | CPF_OutParm)) Out += "&";
-    return Out;
-}
-
 void PrintClass(const UClass* Class, std::ostream& Out)
 {
     Out << "class " << *Class->GetCppName() << " : " << *BaseName(Class) << "\n";
@@ -101,7 +92,7 @@ ordered_json ClassJson(const UClass* Class)
         for (int32 I = 0; I < Function->NumParms(); ++I)
         {
             const FParamProperty* Param = Function->GetParams()[I];
-            Params.push_back({{"name", Param->GetName().ToStdString()}, {"type", ParamText(Param).ToStdString()}});
+            Params.push_back({{"name", Param->GetName().ToStdString()}, {"type", Param->GetCPPParamType().ToStdString()}});
         }
         J["functions"].push_back({{"name", Function->GetName().ToStdString()},
                                   {"parameters", Params},
