@@ -38,6 +38,8 @@ struct FObjectSystem
     std::vector<int32> FreeSlots;
     int32 NextSerial = 1;
     int32 NumLive = 0;
+    // Live objects marked pending kill: a frame with none skips the collector's scan.
+    int32 NumPendingKill = 0;
     std::unordered_map<FKey, UObject*, FKeyHash> ByName;
     std::vector<FConstructParams> ConstructionStack;
     std::vector<UClass*> ConstructorsRunning;
@@ -82,6 +84,10 @@ struct FObjectSystem
         FreeSlots.push_back(Object->InternalIndex);
         Object->InternalIndex = INDEX_NONE;
         --NumLive;
+        if (Object->bPendingKill)
+        {
+            --NumPendingKill;
+        }
     }
 
     UObject* FindInOuter(const UObject* Outer, FName Name) const
@@ -186,7 +192,11 @@ UWorld* UObject::GetWorld() const
 void UObject::MarkPendingKill()
 {
     checkf(!HasAnyFlags(RF_ClassDefaultObject), TEXT("Class default object %s cannot be destroyed"), *GetName());
-    bPendingKill = true;
+    if (!bPendingKill)
+    {
+        bPendingKill = true;
+        ++FObjectSystem::Get().NumPendingKill;
+    }
 }
 
 bool UObject::IsA(const UClass* SomeBase) const
@@ -337,6 +347,10 @@ int32 GetNumObjects()
 void CollectGarbage()
 {
     FObjectSystem& S = FObjectSystem::Get();
+    if (S.NumPendingKill == 0)
+    {
+        return;
+    }
     std::unordered_set<const UObject*> Dead;
     for (const FObjectSystem::FItem& Item : S.Items)
     {
