@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 struct FGripCase
@@ -65,11 +67,18 @@ TEST(HandAnimInstance, ReflectedMembersAsContentSeesThem)
     ASSERT_TRUE(GetPropertyValueAsText(Anim, "HandGuestureParameters", Text));
     EXPECT_EQ(Text, FString("(0.0,1.0)"));
 
-    const FProperty* Params = UTP_HandAnimInstance::StaticClass()->FindPropertyByName("HandGuestureParameters");
-    ASSERT_NE(Params, nullptr);
-    EXPECT_EQ(Params->GetCPPType(), FString("TArray<float>"));
-    EXPECT_EQ(Params->GetAccess(), EAccess::Private);
-    EXPECT_EQ(Params->GetPropertyFlags(), uint64(CPF_EditDefaultsOnly | CPF_BlueprintReadWrite));
+    // Both members, in declaration order, private and editable on the defaults only.
+    const std::pair<const char*, const char*> Members[] = {{"CurrentGripState", "EGrip_Code"}, {"HandGuestureParameters", "TArray<float>"}};
+    const TArray<FProperty*>& Own = UTP_HandAnimInstance::StaticClass()->GetOwnProperties();
+    ASSERT_EQ(Own.Num(), 2);
+    for (int32 I = 0; I < 2; ++I)
+    {
+        SCOPED_TRACE(Members[I].first);
+        EXPECT_STREQ(*Own[I]->GetName(), Members[I].first);
+        EXPECT_STREQ(*Own[I]->GetCPPType(), Members[I].second);
+        EXPECT_EQ(Own[I]->GetAccess(), EAccess::Private);
+        EXPECT_EQ(Own[I]->GetPropertyFlags(), uint64(CPF_EditDefaultsOnly | CPF_BlueprintReadWrite));
+    }
 
     const UFunction* SetGrip = UTP_HandAnimInstance::StaticClass()->FindFunctionByName("SetGripState");
     ASSERT_NE(SetGrip, nullptr);
