@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Lumetrix_VR.h"
 #include "World/GameModeBase.h"
 
 // The game mode: its only job is to make the motion-controller pawn the default pawn.
-class ATP_VRGameModeBaseCPP : public AGameModeBase
+UCLASS()
+class LUMETRIX_VR_API ATP_VRGameModeBaseCPP : public AGameModeBase
 {
     GENERATED_BODY(ATP_VRGameModeBaseCPP, AGameModeBase)
 

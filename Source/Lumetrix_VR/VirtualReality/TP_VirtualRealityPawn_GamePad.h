@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Lumetrix_VR.h"
 #include "World/Pawn.h"
 #include "World/TimerManager.h"
 
@@ -13,7 +14,8 @@ class UInputComponent;
 
 // Player pawn for a headset with a gamepad: aim with the gaze, pin the destination
 // with a button, choose the facing with the stick (or the gaze), teleport on release.
-class ATP_VirtualRealityPawn_GamePad : public APawn
+UCLASS()
+class LUMETRIX_VR_API ATP_VirtualRealityPawn_GamePad : public APawn
 {
     GENERATED_BODY(ATP_VirtualRealityPawn_GamePad, APawn)
 

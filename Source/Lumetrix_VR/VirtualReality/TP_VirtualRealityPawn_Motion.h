@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Lumetrix_VR.h"
 #include "World/Pawn.h"
 #include "World/TimerManager.h"
 #include "XR/XRTypes.h"
@@ -12,7 +13,8 @@ class ATP_MotionController;
 
 // The trainee's body: headset camera under a VR origin, two spawned hands,
 // thumbstick-driven teleport facing and the training result fields.
-class ATP_VirtualRealityPawn_Motion : public APawn
+UCLASS()
+class LUMETRIX_VR_API ATP_VirtualRealityPawn_Motion : public APawn
 {
     GENERATED_BODY(ATP_VirtualRealityPawn_Motion, APawn)
 
