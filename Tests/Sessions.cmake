@@ -62,7 +62,10 @@ pelmora_session(UnknownClassInLevel 2 "BadClass\\.level\\.json:[0-9]+: /actors/[
                 run --level ${PELMORA_SESSION_DIR}/Levels/BadClass.level.json)
 pelmora_session(LevelNotJson 2 "BadJson\\.level\\.json:3: not valid JSON"
                 run --level ${PELMORA_SESSION_DIR}/Levels/BadJson.level.json)
-pelmora_session(MissingScript 2 "nope\\.trainee:0: cannot read the script file"
+pelmora_session(MissingScript 2 "nope\\.trainee: cannot be read"
                 run --script ${PELMORA_SESSION_DIR}/Scripts/nope.trainee)
+pelmora_session(ScriptIsAFolder 2 "Scripts: cannot be read" run --script ${PELMORA_SESSION_DIR}/Scripts)
+pelmora_session(MissingLevel 2 "Nope\\.level\\.json: cannot be read"
+                run --level ${PELMORA_SESSION_DIR}/Levels/Nope.level.json)
 pelmora_session(MissingContent 2 "no content folder" run --content ${PELMORA_SESSION_DIR}/NoSuchFolder)
 pelmora_session(BadOption 2 "unknown option" run --fast)

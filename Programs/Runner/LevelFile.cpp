@@ -1,9 +1,10 @@
 #include "Runner/LevelFile.h"
 
+#include "Runner/TextFile.h"
+
 #include "Assets/JsonLocator.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -11,7 +12,8 @@ namespace Runner
 {
 std::string FLevelError::Text() const
 {
-    return File + ":" + std::to_string(Line) + ": " + (Path.empty() ? std::string() : Path + ": ") + Message;
+    // Line 0 is the file as a whole (it cannot be read), as the engine's loaders say it.
+    return File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": " + (Path.empty() ? std::string() : Path + ": ") + Message;
 }
 
 namespace
@@ -199,14 +201,12 @@ bool FLevelFileReader::Read(std::string_view Text, const std::string& File, FLev
 
 bool FLevelFileReader::ReadFile(const std::string& Path, FLevelDesc& Out, std::vector<FLevelError>& Errors)
 {
-    std::ifstream In(Path, std::ios::binary);
-    if (!In)
+    std::string Text;
+    if (!ReadTextFile(Path, Text))
     {
-        Errors.push_back({Path, 0, "", "cannot read the level file"});
+        Errors.push_back({Path, 0, "", "cannot be read"});
         return false;
     }
-    std::stringstream Buffer;
-    Buffer << In.rdbuf();
-    return Read(Buffer.str(), Path, Out, Errors);
+    return Read(Text, Path, Out, Errors);
 }
 }

@@ -1,11 +1,12 @@
 #include "Runner/TraineeScript.h"
 
+#include "Runner/TextFile.h"
+
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace Runner
@@ -36,7 +37,8 @@ std::string FScriptRef::Text() const
 
 std::string FScriptError::Text() const
 {
-    return File + ":" + std::to_string(Line) + ": " + Message;
+    // Line 0 is the file as a whole (it cannot be read), as the engine's loaders say it.
+    return File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": " + Message;
 }
 
 bool TokenizeScriptLine(std::string_view Line, std::vector<std::string>& Words, std::string& Error)
@@ -499,14 +501,12 @@ bool ParseTraineeScript(std::string_view Text, const std::string& File, FTrainee
 
 bool LoadTraineeScript(const std::string& Path, FTraineeScript& Out, std::vector<FScriptError>& Errors)
 {
-    std::ifstream In(Path, std::ios::binary);
-    if (!In)
+    std::string Text;
+    if (!ReadTextFile(Path, Text))
     {
-        Errors.push_back({Path, 0, "cannot read the script file"});
+        Errors.push_back({Path, 0, "cannot be read"});
         return false;
     }
-    std::stringstream Buffer;
-    Buffer << In.rdbuf();
-    return ParseTraineeScript(Buffer.str(), Path, Out, Errors);
+    return ParseTraineeScript(Text, Path, Out, Errors);
 }
 }

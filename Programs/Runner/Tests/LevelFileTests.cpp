@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace Runner;
 
 namespace
@@ -103,8 +105,13 @@ TEST(LevelFile, EveryFaultOfAFileIsReported)
     EXPECT_EQ(Errors[1].Line, 3);
     EXPECT_EQ(Errors[2].Line, 3);
 
-    Errors.clear();
-    EXPECT_FALSE(FLevelFileReader::ReadFile("/nonexistent/Lab.level.json", Level, Errors));
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_EQ(Errors[0].Text(), "/nonexistent/Lab.level.json:0: cannot read the level file");
+    // A missing file and a folder are refused alike, not read as text that is no JSON.
+    for (const std::string& Path : {std::string("/nonexistent/Lab.level.json"), std::filesystem::temp_directory_path().string()})
+    {
+        SCOPED_TRACE(Path);
+        Errors.clear();
+        EXPECT_FALSE(FLevelFileReader::ReadFile(Path, Level, Errors));
+        ASSERT_EQ(Errors.size(), 1u);
+        EXPECT_EQ(Errors[0].Text(), Path + ": cannot be read");
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace Runner;
 
 namespace
@@ -241,11 +243,16 @@ TEST(TraineeScript, WholeScriptIsCheckedAndSetupComesFirst)
     EXPECT_EQ(Script.Commands[2].Line, 7);
 }
 
-TEST(TraineeScript, MissingFileIsAnError)
+// A missing file and a folder are both refused; a folder must not pass for an empty script.
+TEST(TraineeScript, AFileThatCannotBeReadIsAnError)
 {
-    FTraineeScript Script;
-    std::vector<FScriptError> Errors;
-    EXPECT_FALSE(LoadTraineeScript("/nonexistent/x.trainee", Script, Errors));
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_EQ(Errors[0].Text(), "/nonexistent/x.trainee:0: cannot read the script file");
+    for (const std::string& Path : {std::string("/nonexistent/x.trainee"), std::filesystem::temp_directory_path().string()})
+    {
+        SCOPED_TRACE(Path);
+        FTraineeScript Script;
+        std::vector<FScriptError> Errors;
+        EXPECT_FALSE(LoadTraineeScript(Path, Script, Errors));
+        ASSERT_EQ(Errors.size(), 1u);
+        EXPECT_EQ(Errors[0].Text(), Path + ": cannot be read");
+    }
 }
