@@ -11,3 +11,10 @@ UShapeComponent::UShapeComponent()
     SetCollisionProfileName(UCollisionProfile::OverlapAllDynamic_ProfileName);
     bHiddenInGame = true;
 }
+
+void UShapeComponent::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+{
+    Super::PostEditChangeProperty(PropertyChangedEvent);
+    // The shapes reflect nothing but their sizes.
+    OnCollisionShapeChanged(true);
+}

@@ -10,4 +10,6 @@ class UShapeComponent : public UPrimitiveComponent
 
 public:
     UShapeComponent();
+    // A size written by name (a level's or a script's value) takes effect as the setters' does.
+    void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
 };

@@ -245,6 +245,9 @@ TEST_F(FOverlapTest, SettingAndSizeChangesUpdateAtOnce)
         // Shrinking without the update keeps the stale overlap until asked.
         {"shrink quietly", [&] { B->Box->SetBoxExtent(FVector(5.0f), false); }, {}},
         {"update by hand", [&] { B->Box->UpdateOverlaps(); }, End},
+        // A size written by name, as levels and scripts write it, takes effect as the setter's.
+        {"grow by name", [&] { EXPECT_TRUE(SetPropertyValueFromText(B->Box, FName("BoxExtent"), "(X=25,Y=25,Z=25)")); }, Begin},
+        {"shrink by name", [&] { EXPECT_TRUE(SetPropertyValueFromText(B->Box, FName("BoxExtent"), "(X=5,Y=5,Z=5)")); }, End},
     };
     for (const FStep& Step : Steps)
     {
