@@ -2,7 +2,6 @@
 
 #include "Runner/ValueText.h"
 #include "Assets/AssetRegistry.h"
-#include "Scene/ActorComponent.h"
 #include "World/Actor.h"
 
 #include <map>
@@ -152,17 +151,16 @@ struct FChecker
         const std::string TypeName = Type->GetName().ToStdString();
         if (Type->Kind == EPropertyKind::Object && !Type->GetObjectClass()->IsChildOf(AActor::StaticClass()))
         {
-            // Meshes, materials, sounds: named by content path.
-            if (V.Value.is_null())
-                return true;
-            if (!V.Value.is_string())
+            // Meshes, materials, sounds: named by content path, in the engine's text form.
+            if (!V.Value.is_null() && !V.Value.is_string())
                 return Error(V.Line, V.Path, "wrong value type for '" + V.Name + "' (" + TypeName +
                                                  "): expected a content path or null, got " + JsonKindName(V.Value));
+            Out.Text = V.Value.is_null() ? "None" : V.Value.get<std::string>();
+            FValueBuffer Probe(Type);
             FString Why;
-            Out.Asset = FAssetRegistry::LoadAsset(FString(V.Value.get<std::string>().c_str()), Type->GetObjectClass(), &Why);
-            if (!Out.Asset)
-                return Error(V.Line, V.Path, "no " + Type->GetObjectClass()->GetName().ToStdString() + " at '" +
-                                                 V.Value.get<std::string>() + "' for '" + V.Name + "': " + Why.ToStdString());
+            if (!Type->ImportText(Out.Text.c_str(), Probe.Get(), &Why))
+                return Error(V.Line, V.Path, "no " + Type->GetObjectClass()->GetName().ToStdString() + " at '" + Out.Text +
+                                                 "' for '" + V.Name + "': " + Why.ToStdString());
             return true;
         }
         if (Type->Kind == EPropertyKind::Object)
@@ -192,6 +190,10 @@ struct FChecker
         FValueBuffer Probe(Type);
         if (!ImportValueText(Type, Out.Text, Probe.Get()))
             return Error(V.Line, V.Path, "value " + V.Value.dump() + " is not a valid " + TypeName + " for '" + V.Name + "'");
+        // Lists of numbers ("(1,2,3)") are the level's and scripts' form of the math values;
+        // the write goes through the engine's own text form.
+        if (Type->Kind == EPropertyKind::Struct)
+            Out.Text = Type->ExportText(Probe.Get()).ToStdString();
         return true;
     }
 
@@ -310,15 +312,17 @@ FRotator ToRotator(const FLevelVector& V)
     return FRotator(float(V.X), float(V.Y), float(V.Z));
 }
 
+// Writes by name, so each object hears of its new values (a mesh or a box size set here
+// builds its collision from them).
 void ApplyValues(UObject* Object, const std::vector<FResolvedValue>& Values, const std::vector<AActor*>& Spawned)
 {
     for (const FResolvedValue& V : Values)
     {
-        void* Slot = V.Property->ContainerPtrToValuePtr(static_cast<void*>(Object));
-        if (V.Property->GetType()->Kind == EPropertyKind::Object)
-            V.Property->GetType()->SetObject(Slot, V.Asset ? V.Asset : V.ActorRef >= 0 ? Spawned[size_t(V.ActorRef)] : nullptr);
+        const FName Name = V.Property->GetFName();
+        if (V.ActorRef >= 0 || (V.Text.empty() && V.Property->GetType()->Kind == EPropertyKind::Object))
+            SetPropertyValue(Object, Name, static_cast<UObject*>(V.ActorRef >= 0 ? Spawned[size_t(V.ActorRef)] : nullptr));
         else
-            ImportValueText(V.Property->GetType(), V.Text, Slot); // checked before anything was spawned
+            SetPropertyValueFromText(Object, Name, FString(V.Text.c_str())); // checked before anything was spawned
     }
 }
 
@@ -371,14 +375,6 @@ bool FLevelLoader::Spawn(UWorld* World, const FResolvedLevel& Level, std::vector
         {
             UObject* Component = FindComponent(Actor, C.Desc->Name);
             ApplyValues(Component, C.Values, Spawned);
-            // Registered at spawn with the class's values; registering again builds its
-            // collision and state from the level's (a mesh set here must also block).
-            UActorComponent* Registered = Cast<UActorComponent>(Component);
-            if (Registered && Registered->IsRegistered() && !C.Values.empty())
-            {
-                Registered->UnregisterComponent();
-                Registered->RegisterComponent();
-            }
             if (USceneComponent* Scene = Cast<USceneComponent>(Component))
             {
                 if (C.Desc->Location)

@@ -19,9 +19,8 @@ namespace Runner
 struct FResolvedValue
 {
     FProperty* Property = nullptr;
-    std::string Text;       // value in text form (ValueText), for plain values
-    int ActorRef = -1;      // object properties: index of the placed actor named, -1 for None
-    UObject* Asset = nullptr; // object properties of asset classes: the loaded asset
+    std::string Text;       // the value in the engine's text form; empty for references to placed actors
+    int ActorRef = -1;      // references to placed actors: index of the actor named, -1 for None
 };
 
 struct FResolvedComponent
