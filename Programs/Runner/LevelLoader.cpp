@@ -187,13 +187,8 @@ struct FChecker
         if (!JsonToText(Type, V.Value, Out.Text, Expected))
             return Error(V.Line, V.Path, "wrong value type for '" + V.Name + "' (" + TypeName + "): expected " + Expected +
                                              ", got " + JsonKindName(V.Value));
-        FValueBuffer Probe(Type);
-        if (!ImportValueText(Type, Out.Text, Probe.Get()))
+        if (!ToEngineText(Type, Out.Text, Out.Text))
             return Error(V.Line, V.Path, "value " + V.Value.dump() + " is not a valid " + TypeName + " for '" + V.Name + "'");
-        // Lists of numbers ("(1,2,3)") are the level's and scripts' form of the math values;
-        // the write goes through the engine's own text form.
-        if (Type->Kind == EPropertyKind::Struct)
-            Out.Text = Type->ExportText(Probe.Get()).ToStdString();
         return true;
     }
 

@@ -593,8 +593,9 @@ private:
         FResolvedRef Ref;
         if (int E = Resolve(C, C.Target, Ref))
             return E;
+        // Written by name, as content writes, so the object hears of it (a size or a mesh takes effect).
         const FPropertyType* Type = Ref.Property->GetType();
-        void* Slot = Ref.Property->ContainerPtrToValuePtr(static_cast<void*>(Ref.Object));
+        const FName Property = Ref.Property->GetFName();
         if (Type->Kind == EPropertyKind::Object)
         {
             const std::string Name = C.Values[0];
@@ -603,11 +604,14 @@ private:
                 return Fail(C, "no actor named '" + Name + "'");
             if (Value && !Value->IsA(Type->GetObjectClass()))
                 return Fail(C, "actor '" + Name + "' is not a " + Type->GetObjectClass()->GetName().ToStdString());
-            Type->SetObject(Slot, Value);
+            SetPropertyValue(Ref.Object, Property, Value);
             return SessionRanToEnd;
         }
-        if (!ImportValueText(Type, JoinValueTokens(Type, C.Values), Slot))
-            return Fail(C, "cannot set " + C.Target.Text());
+        std::string Text;
+        FString Why;
+        if (!ToEngineText(Type, JoinValueTokens(Type, C.Values), Text) ||
+            !SetPropertyValueFromText(Ref.Object, Property, FString(Text.c_str()), &Why))
+            return Fail(C, "cannot set " + C.Target.Text() + (Why.IsEmpty() ? std::string() : ": " + Why.ToStdString()));
         return SessionRanToEnd;
     }
 

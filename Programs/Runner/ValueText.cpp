@@ -93,6 +93,15 @@ bool ImportValueText(const FPropertyType* Type, const std::string& Text, void* V
     return Type->ImportText(Text.c_str(), Value);
 }
 
+bool ToEngineText(const FPropertyType* Type, const std::string& Text, std::string& Out)
+{
+    FValueBuffer Probe(Type);
+    if (!ImportValueText(Type, Text, Probe.Get()))
+        return false;
+    Out = Type->Kind == EPropertyKind::Struct ? Type->ExportText(Probe.Get()).ToStdString() : Text;
+    return true;
+}
+
 std::string ExportValueText(const FPropertyType* Type, const void* Value)
 {
     if (IsType<FVector>(Type))

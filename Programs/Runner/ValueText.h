@@ -14,6 +14,11 @@ namespace Runner
 bool ImportValueText(const FPropertyType* Type, const std::string& Text, void* Value);
 std::string ExportValueText(const FPropertyType* Type, const void* Value);
 
+// Text in the engine's own form (SetPropertyValueFromText), for writes by name: the number
+// lists of the math values become their field form, other texts stay; false when Text does
+// not parse as a value of Type.
+bool ToEngineText(const FPropertyType* Type, const std::string& Text, std::string& Out);
+
 // Numbers of a numeric or number-list value (one for scalars, three for a vector, ...);
 // false for other types.
 bool ValueNumbers(const FPropertyType* Type, const void* Value, TArray<double>& Out);
