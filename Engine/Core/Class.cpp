@@ -235,6 +235,10 @@ void UClass::BuildReflection()
     {
         ClassConfigName = SuperClass ? SuperClass->ClassConfigName : FName("Engine");
     }
+    if (!ClassWithin && SuperClass)
+    {
+        ClassWithin = SuperClass->ClassWithin;
+    }
     bBuildingReflection = false;
     bReflectionBuilt = true;
 }

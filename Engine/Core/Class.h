@@ -272,6 +272,8 @@ public:
     uint32 GetClassFlags() const { return ClassFlags; }
     bool HasAnyClassFlags(uint32 Test) const { return (ClassFlags & Test) != 0; }
     FName GetConfigName() const { return ClassConfigName; }
+    // The class every object of this one must live inside (its outer); null for any outer.
+    UClass* GetClassWithin() const { return ClassWithin; }
 
     const TArray<FProperty*>& GetOwnProperties() const { return PropertyPointers; }
     const TArray<UFunction*>& GetOwnFunctions() const { return FunctionPointers; }
@@ -320,6 +322,7 @@ private:
     uint32 ClassFlags = CLASS_None;
     FName ClassConfigName;
     bool bConfigSet = false;
+    UClass* ClassWithin = nullptr;
     UObject* (*ClassConstructor)() = nullptr;
     void (*RegisterFn)(UClass*) = nullptr;
     bool bReflectionBuilt = false;
@@ -471,6 +474,13 @@ public:
         Class->ClassConfigName = FName(ConfigName);
         Class->bConfigSet = true;
         Class->ClassFlags |= CLASS_Config;
+        return *this;
+    }
+    // Objects of the class (and of its subclasses) live only inside a W.
+    template <typename W>
+    TClassBuilder& Within()
+    {
+        Class->ClassWithin = W::StaticClass();
         return *this;
     }
     UClass* GetClass() const { return Class; }

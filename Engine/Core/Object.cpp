@@ -240,6 +240,8 @@ UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjec
     {
         Outer = GetTransientPackage();
     }
+    checkf(bDefaultObject || !Class->GetClassWithin() || Outer->IsA(Class->GetClassWithin()), TEXT("Object of class %s must be inside a %s, not %s"),
+           *Class->GetName(), *Class->GetClassWithin()->GetName(), *Outer->GetPathName());
     if (Name.IsNone())
     {
         int32& Counter = FObjectSystem::NameCounterOf(Class);

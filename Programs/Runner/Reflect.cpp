@@ -46,6 +46,10 @@ void PrintClass(const UClass* Class, std::ostream& Out)
     Out << "class " << *Class->GetCppName() << " : " << *BaseName(Class) << "\n";
     Out << "  name: " << *Class->GetName() << "  path: " << *Class->GetPathName() << "\n";
     Out << "  flags: " << *ClassFlagsToString(Class->GetClassFlags()) << "  config: " << *Class->GetConfigName().ToString() << "\n";
+    if (const UClass* Within = Class->GetClassWithin())
+    {
+        Out << "  within: " << *Within->GetCppName() << "\n";
+    }
     if (!Class->GetOwnInterfaces().IsEmpty())
     {
         Out << "  implements: " << *InterfaceNames(Class) << "\n";
@@ -72,6 +76,7 @@ ordered_json ClassJson(const UClass* Class)
     J["base"] = Class->GetSuperClass() ? ordered_json(Class->GetSuperClass()->GetCppName().ToStdString()) : ordered_json();
     J["flags"] = FlagList(ClassFlagsToString(Class->GetClassFlags()));
     J["config"] = Class->GetConfigName().ToString().ToStdString();
+    J["within"] = Class->GetClassWithin() ? ordered_json(Class->GetClassWithin()->GetCppName().ToStdString()) : ordered_json();
     J["interfaces"] = ordered_json::array();
     for (const UClass::FImplementedInterface& Interface : Class->GetOwnInterfaces())
     {

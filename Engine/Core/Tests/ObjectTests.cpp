@@ -63,6 +63,31 @@ class UObjTestDerivedAgain : public UObjTestDerived
 IMPLEMENT_CLASS(UObjTestDerivedAgain, "/Script/PelmoraTests")
 void UObjTestDerivedAgain::RegisterReflection(TClassBuilder<UObjTestDerivedAgain>&) {}
 
+// Objects of UObjTestKept (and of its subclass) live only inside a UObjTestKeeper.
+class UObjTestKeeper : public UObject
+{
+    GENERATED_BODY(UObjTestKeeper, UObject)
+};
+IMPLEMENT_CLASS(UObjTestKeeper, "/Script/PelmoraTests")
+void UObjTestKeeper::RegisterReflection(TClassBuilder<UObjTestKeeper>&) {}
+
+class UObjTestKept : public UObject
+{
+    GENERATED_BODY(UObjTestKept, UObject)
+};
+IMPLEMENT_CLASS(UObjTestKept, "/Script/PelmoraTests")
+void UObjTestKept::RegisterReflection(TClassBuilder<UObjTestKept>& C)
+{
+    C.Within<UObjTestKeeper>();
+}
+
+class UObjTestKeptMore : public UObjTestKept
+{
+    GENERATED_BODY(UObjTestKeptMore, UObjTestKept)
+};
+IMPLEMENT_CLASS(UObjTestKeptMore, "/Script/PelmoraTests")
+void UObjTestKeptMore::RegisterReflection(TClassBuilder<UObjTestKeptMore>&) {}
+
 // For tests that must not touch the constructor count above.
 class UObjTestOwner : public UObject
 {
@@ -110,6 +135,21 @@ TEST(ClassDefaults, FlagsAndConfigurationComeFromTheBase)
     EXPECT_FALSE(UObjTestCounted::StaticClass()->HasAnyClassFlags(CLASS_NotPlaceable));
     EXPECT_TRUE(UObjTestAbstract::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
     EXPECT_FALSE(UObjTestDerived::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
+}
+
+TEST(ClassDefaults, AnOuterRestrictionHoldsForSubclassesButNotForDefaults)
+{
+    EXPECT_EQ(UObjTestKept::StaticClass()->GetClassWithin(), UObjTestKeeper::StaticClass());
+    EXPECT_EQ(UObjTestKeptMore::StaticClass()->GetClassWithin(), UObjTestKeeper::StaticClass());
+    EXPECT_EQ(UObjTestKeeper::StaticClass()->GetClassWithin(), nullptr);
+    EXPECT_NE(UObjTestKeptMore::StaticClass()->GetDefaultObject(false), nullptr) << "a class default lives in its package";
+    UObjTestKeeper* Keeper = NewObject<UObjTestKeeper>();
+    UObjTestKeptMore* Kept = NewObject<UObjTestKeptMore>(Keeper);
+    EXPECT_EQ(Kept->GetOuter(), Keeper);
+    EXPECT_DEATH(NewObject<UObjTestKept>(), "Object of class ObjTestKept must be inside a ObjTestKeeper, not /Engine/Transient");
+    EXPECT_DEATH(NewObject<UObjTestKeptMore>(Kept), "Object of class ObjTestKeptMore must be inside a ObjTestKeeper");
+    Keeper->MarkPendingKill();
+    CollectGarbage();
 }
 
 TEST(Objects, NamesOutersAndLookups)

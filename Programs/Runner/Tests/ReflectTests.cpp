@@ -146,6 +146,7 @@ TEST(ReflectCommand, EveryBuiltClassShowsItsRowOfTheModuleTable)
         EXPECT_EQ(Flags, Row->Flags);
         EXPECT_EQ(Entry["config"], Row->Config);
         EXPECT_EQ(Entry["interfaces"], Row->Implements ? nlohmann::json::array({Row->Implements}) : nlohmann::json::array());
+        EXPECT_EQ(Entry["within"], Row->Within ? nlohmann::json(Row->Within) : nlohmann::json());
 
         // The same class on its own, as text, by its registered name.
         const FReflectRun One = RunReflectCommand({FString(Row->CppName + 1)});
@@ -156,5 +157,7 @@ TEST(ReflectCommand, EveryBuiltClassShowsItsRowOfTheModuleTable)
         EXPECT_NE(One.Out.find("  properties: " + std::to_string(Row->Properties) + "\n"), std::string::npos) << One.Out;
         EXPECT_NE(One.Out.find("  functions: " + std::to_string(Row->Functions) + "\n"), std::string::npos) << One.Out;
         EXPECT_EQ(One.Out.find("  implements: ") != std::string::npos, Row->Implements != nullptr) << One.Out;
+        EXPECT_EQ(One.Out.find("  within: " + std::string(Row->Within ? Row->Within : "") + "\n") != std::string::npos, Row->Within != nullptr)
+            << One.Out;
     }
 }

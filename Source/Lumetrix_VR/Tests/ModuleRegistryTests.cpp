@@ -134,6 +134,7 @@ TEST(ModuleClassTable, EveryRegisteredClassMatchesItsRow)
         FString Implements;
         for (const UClass::FImplementedInterface& Interface : Class->GetOwnInterfaces()) Implements += Interface.Class->GetCppName();
         EXPECT_STREQ(*Implements, Row->Implements ? Row->Implements : "");
+        EXPECT_STREQ(Class->GetClassWithin() ? *Class->GetClassWithin()->GetCppName() : "", Row->Within ? Row->Within : "");
         // Registered without the prefix letter, and found under that name by content.
         EXPECT_STREQ(*Class->GetName(), Row->CppName + 1);
         EXPECT_EQ(UClass::FindClass(Class->GetName()), Class);

@@ -1,3 +1,4 @@
+#include "Scene/SkeletalMeshComponent.h"
 #include "VirtualReality/TP_HandAnimInstance.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,28 @@ const FGripCase GGripCases[] = {
     {"two values are taken as they are", EGrip_Code::CanGrab, {0.8f, 0.5f}, {0.8f, 0.5f}},
     {"open with two values", EGrip_Code::Open, {2.0f, 1.0f}, {2.0f, 1.0f}},
 };
+
+// Animation instances live inside a skeletal mesh component, as the hand's mesh makes them.
+UTP_HandAnimInstance* NewHandAnim()
+{
+    static USkeletalMeshComponent* const Mesh = NewObject<USkeletalMeshComponent>();
+    return NewObject<UTP_HandAnimInstance>(Mesh);
+}
 }
 
 TEST(HandAnimInstance, StartsOpenWithTheRestPose)
 {
-    UTP_HandAnimInstance* Anim = NewObject<UTP_HandAnimInstance>();
+    UTP_HandAnimInstance* Anim = NewHandAnim();
     EXPECT_EQ(Anim->GetCurrentGripState(), EGrip_Code::Open);
     EXPECT_EQ(Anim->GetHandGuestureParameters(), (TArray<float>{0.0f, 1.0f}));
     EXPECT_TRUE(Anim->IsA<UAnimInstance>());
     EXPECT_TRUE(UTP_HandAnimInstance::StaticClass()->HasAnyClassFlags(CLASS_Transient));
+    EXPECT_TRUE(Anim->GetOuter()->IsA<USkeletalMeshComponent>());
     Anim->MarkPendingKill();
+    // Anywhere else is a programming error, as for every animation instance.
+    EXPECT_EQ(UTP_HandAnimInstance::StaticClass()->GetClassWithin(), USkeletalMeshComponent::StaticClass());
+    EXPECT_DEATH(NewObject<UTP_HandAnimInstance>(), "Object of class TP_HandAnimInstance must be inside a SkeletalMeshComponent, not /Engine/Transient");
+    EXPECT_DEATH(NewObject<UTP_HandAnimInstance>(NewObject<UObject>()), "must be inside a SkeletalMeshComponent");
 }
 
 TEST(HandAnimInstance, SetGripStateKeepsExactlyTwoPoseValues)
@@ -39,13 +52,13 @@ TEST(HandAnimInstance, SetGripStateKeepsExactlyTwoPoseValues)
     {
         SCOPED_TRACE(Case.Label);
         // Straight from code, and through the reflection call content makes.
-        UTP_HandAnimInstance* Direct = NewObject<UTP_HandAnimInstance>();
+        UTP_HandAnimInstance* Direct = NewHandAnim();
         Direct->SetGripState(EGrip_Code::CanGrab, {0.3f, 0.4f});
         Direct->SetGripState(Case.State, Case.Input);
         EXPECT_EQ(Direct->GetCurrentGripState(), Case.State);
         EXPECT_EQ(Direct->GetHandGuestureParameters(), Case.Expected);
 
-        UTP_HandAnimInstance* ByName = NewObject<UTP_HandAnimInstance>();
+        UTP_HandAnimInstance* ByName = NewHandAnim();
         FString Error;
         ASSERT_TRUE(CallFunctionByName(ByName, "SetGripState", &Error, Case.State, Case.Input)) << *Error;
         EXPECT_EQ(ByName->GetCurrentGripState(), Case.State);
@@ -58,7 +71,7 @@ TEST(HandAnimInstance, SetGripStateKeepsExactlyTwoPoseValues)
 
 TEST(HandAnimInstance, ReflectedMembersAsContentSeesThem)
 {
-    UTP_HandAnimInstance* Anim = NewObject<UTP_HandAnimInstance>();
+    UTP_HandAnimInstance* Anim = NewHandAnim();
     FString Text;
     ASSERT_TRUE(GetPropertyValueAsText(Anim, "CurrentGripState", Text));
     EXPECT_EQ(Text, FString("EGrip_Code::Open"));
