@@ -67,15 +67,6 @@ float AngleBetween(const FRotator& A, const FRotator& B)
                      std::fabs(FRotator::NormalizeAxis(B.Roll - A.Roll))});
 }
 
-template <typename T>
-T ReadProperty(const UObject* Object, const char* Name, T Default)
-{
-    T Value = Default;
-    if (!Object || !GetPropertyValue(Object, FName(Name), Value))
-        return Default;
-    return Value;
-}
-
 USceneComponent* ReadComponent(const UObject* Object, const char* Name)
 {
     return Cast<USceneComponent>(ReadProperty<UObject*>(Object, Name, nullptr));

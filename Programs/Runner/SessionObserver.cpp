@@ -1,5 +1,7 @@
 #include "Runner/SessionObserver.h"
 
+#include "Runner/ValueText.h"
+
 #include "Audio/PlaybackLog.h"
 #include "CoreMinimal.h"
 #include "World/LevelScriptActor.h"
@@ -12,15 +14,6 @@ namespace Runner
 {
 namespace
 {
-template <typename T>
-T Read(const UObject* Object, const char* Name, T Default)
-{
-    T Value = Default;
-    if (!Object || !GetPropertyValue(Object, FName(Name), Value))
-        return Default;
-    return Value;
-}
-
 std::string TextOf(const UObject* TextRender)
 {
     FString Text;
@@ -45,8 +38,9 @@ std::vector<std::string> FSessionObserver::BoardLines() const
     {
         if (!BoardClass || !Actor || Actor->IsPendingKill() || !Actor->IsA(BoardClass))
             continue;
-        return {TextOf(Read<UObject*>(Actor, "TextComp1", nullptr)), TextOf(Read<UObject*>(Actor, "TextComp2", nullptr)),
-                TextOf(Read<UObject*>(Actor, "TextComp3", nullptr))};
+        return {TextOf(ReadProperty<UObject*>(Actor, "TextComp1", nullptr)),
+                TextOf(ReadProperty<UObject*>(Actor, "TextComp2", nullptr)),
+                TextOf(ReadProperty<UObject*>(Actor, "TextComp3", nullptr))};
     }
     return {};
 }
@@ -65,7 +59,7 @@ void FSessionObserver::EmitStep(const std::vector<std::string>& Lines)
 void FSessionObserver::WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time)
 {
     UObject* Hand = FindActor(Name);
-    UObject* Attached = Read<UObject*>(Hand, "AttachedActor", nullptr);
+    UObject* Attached = ReadProperty<UObject*>(Hand, "AttachedActor", nullptr);
     const std::string Now = Attached ? Attached->GetName().ToStdString() : std::string();
     if (Now == Held)
         return;
@@ -82,7 +76,7 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
     // frame after the change; the step is printed once the board has had that frame.
     // A step left again in that frame is printed with what the board showed at its
     // change, not with its successor's lines.
-    const int Step = Read<int32>(World.GetLevelScriptActor(), "Status", 0);
+    const int Step = ReadProperty<int32>(World.GetLevelScriptActor(), "Status", 0);
     const bool bChanged = !LastStep || Step != *LastStep;
     if (bStepPending && (bChanged || Frame > PendingFrame))
         EmitStep(bChanged ? PendingLines : BoardLines());

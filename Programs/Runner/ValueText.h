@@ -19,6 +19,16 @@ std::string ExportValueText(const FPropertyType* Type, const void* Value);
 // not parse as a value of Type.
 bool ToEngineText(const FPropertyType* Type, const std::string& Text, std::string& Out);
 
+// A reflected property read by name; Default when there is no object or no such property of type T.
+template <typename T>
+T ReadProperty(const UObject* Object, const char* Name, T Default)
+{
+    T Value = Default;
+    if (!Object || !GetPropertyValue(Object, FName(Name), Value))
+        return Default;
+    return Value;
+}
+
 // Numbers of a numeric or number-list value (one for scalars, three for a vector, ...);
 // false for other types.
 bool ValueNumbers(const FPropertyType* Type, const void* Value, TArray<double>& Out);

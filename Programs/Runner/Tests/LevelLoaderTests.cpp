@@ -94,6 +94,19 @@ struct FLevelLoaderTest : ::testing::Test
     UWorld* World = UWorld::CreateWorld(FName("LevelLoaderTest"));
     void TearDown() override { World->DestroyWorld(); }
 
+    // Reads, checks and spawns a level that must load; its actors in level order.
+    std::vector<AActor*> Load(const char* Text)
+    {
+        FLevelDesc Desc;
+        FResolvedLevel Resolved;
+        std::vector<FLevelError> Errors;
+        std::vector<AActor*> Spawned;
+        const bool bLoaded = FLevelFileReader::Read(Text, "t.level.json", Desc, Errors) && FLevelLoader::Check(Desc, Resolved, Errors) &&
+                             FLevelLoader::Spawn(World, Resolved, Spawned, Errors);
+        EXPECT_TRUE(bLoaded) << (Errors.empty() ? std::string() : Errors[0].Text());
+        return Spawned;
+    }
+
     static std::vector<FLevelError> CheckErrors(const std::string& Text)
     {
         FLevelDesc Desc;
@@ -118,13 +131,7 @@ TEST_F(FLevelLoaderTest, SpawnsActorsWithTheirValuesBeforeConstructionAndPlay)
         { "name": "Cover", "class": "RunnerTestProp", "properties": { "Partner": null } }
       ]
     })";
-    FLevelDesc Desc;
-    FResolvedLevel Resolved;
-    std::vector<FLevelError> Errors;
-    ASSERT_TRUE(FLevelFileReader::Read(Text, "t.level.json", Desc, Errors));
-    ASSERT_TRUE(FLevelLoader::Check(Desc, Resolved, Errors)) << Errors[0].Text();
-    std::vector<AActor*> Spawned;
-    ASSERT_TRUE(FLevelLoader::Spawn(World, Resolved, Spawned, Errors));
+    const std::vector<AActor*> Spawned = Load(Text);
     ASSERT_EQ(Spawned.size(), 2u);
 
     ASSERT_NE(World->GetLevelScriptActor(), nullptr);
@@ -219,13 +226,8 @@ TEST_F(FLevelLoaderTest, MeshesNamedByTheLevelAreTheGeometryPlayIsBuiltOn)
         { "name": "Crate", "class": "RunnerTestCrate", "location": [0, 0, 100] }
       ]
     })";
-    FLevelDesc Desc;
-    FResolvedLevel Resolved;
-    std::vector<FLevelError> Errors;
-    ASSERT_TRUE(FLevelFileReader::Read(Text, "t.level.json", Desc, Errors));
-    ASSERT_TRUE(FLevelLoader::Check(Desc, Resolved, Errors)) << Errors[0].Text();
-    std::vector<AActor*> Spawned;
-    ASSERT_TRUE(FLevelLoader::Spawn(World, Resolved, Spawned, Errors));
+    const std::vector<AActor*> Spawned = Load(Text);
+    ASSERT_EQ(Spawned.size(), 3u);
     auto* Floor = Cast<AStaticMeshActor>(Spawned[0]);
     ASSERT_NE(Floor, nullptr);
     ASSERT_NE(Floor->GetStaticMeshComponent()->GetStaticMesh(), nullptr);
