@@ -95,8 +95,30 @@ std::string JoinValueTokens(const FPropertyType* Type, const std::vector<std::st
     return Out + ")";
 }
 
-bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, std::string& Error)
+bool ResolveActorValue(const FPropertyType* Type, const std::string& Name, const FActorLookup& FindActor, UObject*& Out,
+                       std::string& Error)
 {
+    Out = nullptr;
+    if (Name == "None" || Name == "none")
+        return true;
+    UObject* Actor = FindActor(Name);
+    if (!Actor)
+    {
+        Error = "no actor named '" + Name + "' (the level's actors, Pawn, LeftHand, RightHand or Level)";
+        return false;
+    }
+    if (!Actor->IsA(Type->GetObjectClass()))
+    {
+        Error = "actor '" + Name + "' is not a " + Type->GetObjectClass()->GetName().ToStdString();
+        return false;
+    }
+    Out = Actor;
+    return true;
+}
+
+bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, const FActorLookup& FindActor, std::string& Error)
+{
+    UObject* Actor = nullptr;
     if (C.Op == EScriptOp::Call)
     {
         const UFunction* F = Ref.Function;
@@ -111,7 +133,11 @@ bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, std::st
         {
             const FParamProperty* P = F->GetParams()[I];
             if (P->GetType()->Kind == EPropertyKind::Object)
-                continue; // named objects are looked up when the call runs
+            {
+                if (!ResolveActorValue(P->GetType(), C.Values[size_t(I)], FindActor, Actor, Error))
+                    return false;
+                continue;
+            }
             FValueBuffer Probe(P->GetType());
             if (!ImportValueText(P->GetType(), C.Values[size_t(I)], Probe.Get()))
             {
@@ -137,7 +163,7 @@ bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, std::st
             Error = "expected one actor name or None for " + TypeName + " '" + C.Target.Member + "'";
             return false;
         }
-        return true; // the named actor is looked up when the command runs
+        return ResolveActorValue(Type, C.Values[0], FindActor, Actor, Error);
     }
     if (Type->Kind == EPropertyKind::Array && C.Op == EScriptOp::Set)
     {
@@ -186,7 +212,7 @@ bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindAct
         case EScriptOp::Set:
         case EScriptOp::ExpectProperty:
         case EScriptOp::Call:
-            if (!ResolveScriptRef(C.Target, C.Op, FindActor, Ref, Error) || !CheckScriptValues(C, Ref, Error))
+            if (!ResolveScriptRef(C.Target, C.Op, FindActor, Ref, Error) || !CheckScriptValues(C, Ref, FindActor, Error))
                 Fail(C, Error);
             break;
         default:

@@ -34,8 +34,15 @@ bool ResolveScriptRef(const FScriptRef& Ref, EScriptOp Op, const FActorLookup& F
 // their blanks, several numbers become a list "(x,y,z)".
 std::string JoinValueTokens(const FPropertyType* Type, const std::vector<std::string>& Tokens);
 
-// Checks set/expect/call values and the operator against the resolved member.
-bool CheckScriptValues(const FScriptCommand& Command, const FResolvedRef& Ref, std::string& Error);
+// An actor named as the value of an object property or parameter of Type ("None" or
+// "none" for no actor); false with a message when no actor has the name or it is of
+// another class.
+bool ResolveActorValue(const FPropertyType* Type, const std::string& Name, const FActorLookup& FindActor, UObject*& Out,
+                       std::string& Error);
+
+// Checks set/expect/call values and the operator against the resolved member; actors
+// named as values must exist.
+bool CheckScriptValues(const FScriptCommand& Command, const FResolvedRef& Ref, const FActorLookup& FindActor, std::string& Error);
 
 // Binds every command; every fault adds a FILE:LINE error.
 bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindActor, const FInputSettings& Input,

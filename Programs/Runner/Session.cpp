@@ -213,7 +213,7 @@ private:
             Placed[Level.Actors[I].Name] = Spawned[I];
 
         std::vector<FScriptError> BindErrors;
-        if (!BindTraineeScript(Script, [this](const std::string& Name) { return FindActor(Name); }, Input, BindErrors))
+        if (!BindTraineeScript(Script, Lookup(), Input, BindErrors))
         {
             for (const FScriptError& E : BindErrors)
                 BadInput(E.Text());
@@ -229,11 +229,16 @@ private:
         XR.SetControllerTracked(EControllerHand::Right, true);
         ApplyPoses();
 
-        Observer = std::make_unique<FSessionObserver>(Log, *World, [this](const std::string& Name) { return FindActor(Name); });
+        Observer = std::make_unique<FSessionObserver>(Log, *World, Lookup());
         Log.Emit("session", 0, 0.0,
                  {{"level", LevelPath}, {"script", ScriptPath}, {"hmd", DeviceName}, {"rate", Options.Rate}});
         EmitLogLines(); // what began play said
         return true;
+    }
+
+    FActorLookup Lookup()
+    {
+        return [this](const std::string& Name) { return FindActor(Name); };
     }
 
     UObject* FindActor(const std::string& Name)
@@ -479,7 +484,7 @@ private:
     int Resolve(const FScriptCommand& C, const FScriptRef& Ref, FResolvedRef& Out)
     {
         std::string Error;
-        if (!ResolveScriptRef(Ref, C.Op, [this](const std::string& Name) { return FindActor(Name); }, Out, Error))
+        if (!ResolveScriptRef(Ref, C.Op, Lookup(), Out, Error))
             return Fail(C, Error);
         return SessionRanToEnd;
     }
@@ -589,12 +594,11 @@ private:
         const FName Property = Ref.Property->GetFName();
         if (Type->Kind == EPropertyKind::Object)
         {
-            const std::string Name = C.Values[0];
-            UObject* Value = (Name == "None" || Name == "none") ? nullptr : FindActor(Name);
-            if (Name != "None" && Name != "none" && !Value)
-                return Fail(C, "no actor named '" + Name + "'");
-            if (Value && !Value->IsA(Type->GetObjectClass()))
-                return Fail(C, "actor '" + Name + "' is not a " + Type->GetObjectClass()->GetName().ToStdString());
+            // The actor may be gone since the script was checked.
+            UObject* Value = nullptr;
+            std::string Error;
+            if (!ResolveActorValue(Type, C.Values[0], Lookup(), Value, Error))
+                return Fail(C, Error);
             SetPropertyValue(Ref.Object, Property, Value);
             return SessionRanToEnd;
         }
@@ -612,7 +616,7 @@ private:
         if (int E = Resolve(C, C.Target, Ref))
             return E;
         std::string Error;
-        if (!CheckScriptValues(C, Ref, Error))
+        if (!CheckScriptValues(C, Ref, Lookup(), Error))
             return Fail(C, Error);
         FParamBlock Block(Ref.Function);
         for (int32 I = 0; I < Ref.Function->NumParms(); ++I)
@@ -622,11 +626,8 @@ private:
             const std::string& Arg = C.Values[size_t(I)];
             if (P->GetType()->Kind == EPropertyKind::Object)
             {
-                UObject* Value = (Arg == "None" || Arg == "none") ? nullptr : FindActor(Arg);
-                if (Value && !Value->IsA(P->GetType()->GetObjectClass()))
-                    return Fail(C, "actor '" + Arg + "' is not a " + P->GetType()->GetObjectClass()->GetName().ToStdString());
-                if (!Value && Arg != "None" && Arg != "none")
-                    return Fail(C, "no actor named '" + Arg + "'");
+                UObject* Value = nullptr;
+                ResolveActorValue(P->GetType(), Arg, Lookup(), Value, Error); // checked just above
                 P->GetType()->SetObject(Slot, Value);
             }
             else
