@@ -31,6 +31,10 @@ foreach(script ${session_scripts})
   pelmora_session(${stem} 0 "summary:" run --quiet --script ${script})
 endforeach()
 
+# A twist goes the whole way round: 120 + 67 + 4 frames.
+pelmora_session(TurnsGoTheWholeWay 0 "summary:[^\n]*\n +191 frames"
+                run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/turns_go_the_whole_way.trainee)
+
 # Teleports print the fade out, the fade in and where the trainee stands.
 pelmora_session(TeleportFadesAndMoves 0
                 "fade 0.00 -> 1.00 over 0.10 s\n[^\n]*fade 1.00 -> 0.00 over 0.20 s\n[^\n]*teleport to \\(-150\\.[0-9], -(79|80)\\.[0-9], 0\\.0\\) facing -90"

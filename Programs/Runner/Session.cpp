@@ -402,10 +402,16 @@ private:
             return Reach(C);
         case EScriptOp::Turn:
         {
+            // A twist goes the whole way round it is given, not the short way to where it ends:
+            // a full turn passes through every heading.
             const int Device = C.Hand == EScriptHand::Left ? LeftController : RightController;
-            FPose Target = Raw[Device];
-            Target.Rotation.Yaw += float(C.Yaw);
-            Move(Device, Target, C.Frames);
+            const float StartYaw = Raw[Device].Rotation.Yaw;
+            const int Steps = C.Frames > 0 ? C.Frames : std::max(1, int(std::ceil(std::fabs(C.Yaw) / GTurnStep)));
+            for (int I = 1; I <= Steps; ++I)
+            {
+                Raw[Device].Rotation.Yaw = StartYaw + float(C.Yaw) * float(I) / float(Steps);
+                Frame();
+            }
             return SessionRanToEnd;
         }
         case EScriptOp::Press:
