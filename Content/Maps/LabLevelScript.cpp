@@ -80,9 +80,8 @@ void ALabLevelScript_C::Tick(float DeltaSeconds)
     Super::Tick(DeltaSeconds);
     // The board counts its first frame as a change from 0 to 40; the start waits for it
     // so the welcome is a change of its own.
-    if (!bSessionStarted && ++FramesPlayed >= 2)
+    if (FramesPlayed < 2 && ++FramesPlayed == 2)
     {
-        bSessionStarted = true;
         Advance(40, 0);
         return;
     }

@@ -38,6 +38,5 @@ private:
     // Status := To when it is From, through the reflected property.
     bool Advance(int32 From, int32 To);
 
-    int32 FramesPlayed = 0;
-    bool bSessionStarted = false;
+    int32 FramesPlayed = 0; // counted up to the frame that starts the session
 };

@@ -2,7 +2,10 @@
 
 #include "Runner/ValueText.h"
 #include "Assets/AssetRegistry.h"
+#include "Scene/SceneComponent.h"
 #include "World/Actor.h"
+#include "World/LevelScriptActor.h"
+#include "World/World.h"
 
 #include <map>
 
@@ -212,8 +215,7 @@ struct FChecker
                                                    " (its components: " + (Known.empty() ? "none" : Known) + ")");
         }
         const bool bSceneSettings = Desc.Location || Desc.Rotation || Desc.Scale || Desc.bVisible;
-        UClass* SceneClass = UClass::FindClass(FString("SceneComponent"));
-        if (bSceneSettings && !(SceneClass && Found->IsA(SceneClass)))
+        if (bSceneSettings && !Found->IsA(USceneComponent::StaticClass()))
             return Error(Desc.Line, Desc.Path, "component '" + Desc.Name + "' is a " + Found->GetClass()->GetName().ToStdString() +
                                                    ", which has no transform or visibility");
         bool bOk = true;
@@ -243,7 +245,6 @@ bool FLevelLoader::Check(const FLevelDesc& Level, FResolvedLevel& Out, std::vect
     if (!Level.GameModeClass.empty())
         Out.GameModeClass = C.ResolveClass(Level.GameModeClass, Level.GameModeLine, "/gameMode", "GameModeBase", "a game mode class");
 
-    UClass* ActorBase = UClass::FindClass(FString("Actor"));
     for (size_t I = 0; I < Level.Actors.size(); ++I)
     {
         const FLevelActorDesc& A = Level.Actors[I];
@@ -254,7 +255,7 @@ bool FLevelLoader::Check(const FLevelDesc& Level, FResolvedLevel& Out, std::vect
             C.Error(A.ClassLine, A.Path + "/class", "class '" + A.Class + "' cannot be placed in a level");
             Class = nullptr;
         }
-        if (Class && ActorBase && Class->IsChildOf(UClass::FindClass(FString("LevelScriptActor"))))
+        if (Class && Class->IsChildOf(ALevelScriptActor::StaticClass()))
         {
             C.Error(A.ClassLine, A.Path + "/class", "a level script actor is named by \"levelScript\", not placed");
             Class = nullptr;
@@ -287,14 +288,7 @@ bool FLevelLoader::Check(const FLevelDesc& Level, FResolvedLevel& Out, std::vect
     }
     return Errors.size() == ErrorsBefore;
 }
-}
 
-#include "Scene/SceneComponent.h"
-#include "World/LevelScriptActor.h"
-#include "World/World.h"
-
-namespace Runner
-{
 namespace
 {
 FVector ToVector(const FLevelVector& V)
