@@ -49,6 +49,12 @@ pelmora_session(BareLevelStaysAt40 0 "summary: step 40, Score -5\\.0, Errors 35"
                 run --quiet --level ${PELMORA_SESSION_DIR}/Levels/Minimal.level.json
                 --script ${PELMORA_SESSION_DIR}/Levels/minimal.trainee)
 
+# A level whose script is the engine's plain one has no training step: a check of the
+# step fails rather than reading it as 0, and the summary says there is none.
+pelmora_session(NoStepWithoutATrainingScript 1 "expected step 40, saw no training step.*summary: no step,"
+                run --quiet --level ${PELMORA_SESSION_DIR}/Levels/NoTrainingScript.level.json
+                --script ${PELMORA_SESSION_DIR}/Levels/minimal.trainee)
+
 # What must fail, and how.
 pelmora_session(FailingExpect 1 "fail_expect\\.trainee:[0-9]+: .*saw"
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_expect.trainee)

@@ -20,6 +20,8 @@ namespace
 {
 using nlohmann::json;
 
+constexpr double GMaxPlacement = 1e7;
+
 struct FReader
 {
     const std::string& File;
@@ -70,6 +72,11 @@ struct FReader
         const bool bShape = It->is_array() && It->size() == 3 && (*It)[0].is_number() && (*It)[1].is_number() && (*It)[2].is_number();
         if (!bShape)
             return Error(Path + "/" + Key, std::string("expected [x, y, z] (three numbers) for \"") + Key + "\"");
+        // Transforms become floats; far beyond any room they turn into inf or lose every
+        // centimetre, and the physics and navigation behind them with it.
+        for (const json& N : *It)
+            if (std::fabs(N.get<double>()) > GMaxPlacement)
+                return Error(Path + "/" + Key, std::string("expected numbers of at most 10000000 either way for \"") + Key + "\"");
         Out = FLevelVector{(*It)[0].get<double>(), (*It)[1].get<double>(), (*It)[2].get<double>()};
         return true;
     }

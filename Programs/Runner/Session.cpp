@@ -437,13 +437,13 @@ private:
             for (int I = 0; I < Limit && CurrentStep() != C.Step; ++I)
                 Frame();
             if (CurrentStep() != C.Step)
-                return Fail(C, "expected step " + std::to_string(C.Step) + " within " + std::to_string(Limit) + " frames, saw step " +
-                                   std::to_string(CurrentStep()));
+                return Fail(C, "expected step " + std::to_string(C.Step) + " within " + std::to_string(Limit) + " frames, saw " +
+                                   StepText(CurrentStep()));
             return SessionRanToEnd;
         }
         case EScriptOp::ExpectStep:
             if (CurrentStep() != C.Step)
-                return Fail(C, "expected step " + std::to_string(C.Step) + ", saw step " + std::to_string(CurrentStep()));
+                return Fail(C, "expected step " + std::to_string(C.Step) + ", saw " + StepText(CurrentStep()));
             Log.Emit("expect", Frames, Time(), {{"file", Script.File}, {"line", C.Line}, {"what", "step " + std::to_string(C.Step)}});
             return SessionRanToEnd;
         case EScriptOp::ExpectProperty:
@@ -459,7 +459,7 @@ private:
         return SessionRanToEnd;
     }
 
-    int CurrentStep() { return ReadProperty<int32>(World->GetLevelScriptActor(), "Status", 0); }
+    std::optional<int> CurrentStep() { return ReadTrainingStep(*World); }
 
     std::string KeyFor(const std::string& Name, bool bAxis)
     {
@@ -651,7 +651,7 @@ private:
         Summary.Errors = ReadProperty<int32>(Pawn, "Errors", 0);
         Summary.bIsFinished = ReadProperty<bool>(Pawn, "isFinished", false);
         Log.Emit("summary", Frames, Time(),
-                 {{"step", Summary.Step},
+                 {{"step", Summary.Step ? FSessionLog::FEvent(*Summary.Step) : FSessionLog::FEvent()},
                   {"Score", Summary.Score},
                   {"Errors", Summary.Errors},
                   {"isFinished", Summary.bIsFinished},

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Runner
@@ -23,7 +24,7 @@ enum ESessionExit : int
 
 struct FSessionSummary
 {
-    int Step = 0;
+    std::optional<int> Step; // none when the level has no training step
     float Score = 0.0f;
     int Errors = 0;
     bool bIsFinished = false;

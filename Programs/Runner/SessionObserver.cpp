@@ -70,14 +70,28 @@ void FSessionObserver::WatchHand(const char* Name, const char* Side, std::string
     Held = Now;
 }
 
+std::optional<int> ReadTrainingStep(const UWorld& World)
+{
+    static UClass* const TrainingScript = UClass::FindClass(FString("GX_LevelScriptActor"));
+    const AActor* Script = World.GetLevelScriptActor();
+    if (!Script || !TrainingScript || !Script->IsA(TrainingScript))
+        return std::nullopt;
+    return ReadProperty<int32>(Script, "Status", 0);
+}
+
+std::string StepText(const std::optional<int>& Step)
+{
+    return Step ? "step " + std::to_string(*Step) : std::string("no training step (the level script is no GX_LevelScriptActor)");
+}
+
 void FSessionObserver::AfterFrame(long long Frame, double Time)
 {
     // The board shows a new step's lines in the frame it sees it, which may be the
     // frame after the change; the step is printed once the board has had that frame.
     // A step left again in that frame is printed with what the board showed at its
     // change, not with its successor's lines.
-    const int Step = ReadProperty<int32>(World.GetLevelScriptActor(), "Status", 0);
-    const bool bChanged = !LastStep || Step != *LastStep;
+    const std::optional<int> Step = ReadTrainingStep(World);
+    const bool bChanged = Step && Step != LastStep;
     if (bStepPending && (bChanged || Frame > PendingFrame))
         EmitStep(bChanged ? PendingLines : BoardLines());
     if (bChanged)
@@ -85,7 +99,7 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
         PendingLines = BoardLines();
         bStepPending = true;
         PendingFrom = LastStep;
-        PendingTo = Step;
+        PendingTo = *Step;
         PendingFrame = Frame;
         PendingTime = Time;
         LastStep = Step;

@@ -15,6 +15,13 @@ class UWorld;
 
 namespace Runner
 {
+// The training step of the world: its level script actor's Status, none when the level's
+// script is no training script (the game's classes then skip the step as well).
+std::optional<int> ReadTrainingStep(const UWorld& World);
+
+// "step N", or what a level without a training step shows.
+std::string StepText(const std::optional<int>& Step);
+
 class FSessionObserver
 {
 public:

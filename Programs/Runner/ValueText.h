@@ -19,12 +19,14 @@ std::string ExportValueText(const FPropertyType* Type, const void* Value);
 // not parse as a value of Type.
 bool ToEngineText(const FPropertyType* Type, const std::string& Text, std::string& Out);
 
-// A reflected property read by name; Default when there is no object or no such property of type T.
+// A reflected property read by name; Default when there is no object or no such property
+// of type T (the runner's own look-ups say nothing in the session's log).
 template <typename T>
 T ReadProperty(const UObject* Object, const char* Name, T Default)
 {
     T Value = Default;
-    if (!Object || !GetPropertyValue(Object, FName(Name), Value))
+    FString Quiet;
+    if (!Object || !GetPropertyValue(Object, FName(Name), Value, &Quiet))
         return Default;
     return Value;
 }

@@ -76,6 +76,8 @@ TEST(LevelFile, ShapeFaultsGiveFileLineAndPath)
         {"{\"actors\": [\n {\"name\": \"A\",\n  \"class\": 3}\n]}", 3, "/actors/0/class", "expected a non-empty string for \"class\""},
         {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"location\": [1, 2]}\n]}", 3, "/actors/0/location", "expected [x, y, z]"},
         {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"rotation\": [1, \"2\", 3]}\n]}", 3, "/actors/0/rotation", "three numbers"},
+        {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"location\": [1e39, 0, 0]}\n]}", 3, "/actors/0/location", "at most 10000000"},
+        {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\", \"components\": {\"C\":\n  {\"scale\": [1, -2e7, 1]}}}\n]}", 3, "/actors/0/components/C/scale", "at most 10000000"},
         {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"propertys\": {}}\n]}", 3, "/actors/0/propertys", "unknown key 'propertys'"},
         {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"properties\": [1]}\n]}", 3, "/actors/0/properties", "expected an object of property values"},
         {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"components\": {\"C\":\n  {\"visible\": 1}}}\n]}", 4, "/actors/0/components/C/visible", "expected true or false"},
