@@ -1,6 +1,7 @@
 #include "Runner/LevelFile.h"
 
 #include "Runner/TextFile.h"
+#include "Runner/TraineeScript.h"
 
 #include "Assets/JsonLocator.h"
 
@@ -21,6 +22,19 @@ namespace
 using nlohmann::json;
 
 constexpr double GMaxPlacement = 1e7;
+
+// Scripts name every placed actor, beside the engine's own, and each name means one actor.
+std::string NameFault(const std::string& Name, std::set<std::string>& Taken)
+{
+    if (!IsScriptName(Name))
+        return "expected a name of letters, digits and '_' that does not start with a digit, as scripts name actors, got '" +
+               Name + "'";
+    if (Name == "Pawn" || Name == "LeftHand" || Name == "RightHand" || Name == "Level")
+        return "'" + Name + "' names one of the engine's own actors (Pawn, LeftHand, RightHand, Level)";
+    if (!Taken.insert(Name).second)
+        return "a second actor named '" + Name + "' (actor names must be unique)";
+    return {};
+}
 
 struct FReader
 {
@@ -198,8 +212,9 @@ bool FLevelFileReader::Read(std::string_view Text, const std::string& File, FLev
         {
             FLevelActorDesc Actor;
             const std::string Path = "/actors/" + std::to_string(I);
-            if (R.Actor((*Actors)[I], Path, Actor) && !Names.insert(Actor.Name).second)
-                R.Error(Path + "/name", "a second actor named '" + Actor.Name + "' (actor names must be unique)");
+            if (R.Actor((*Actors)[I], Path, Actor))
+                if (const std::string Fault = NameFault(Actor.Name, Names); !Fault.empty())
+                    R.Error(Path + "/name", Fault);
             Out.Actors.push_back(std::move(Actor));
         }
     }

@@ -41,6 +41,16 @@ std::string FScriptError::Text() const
     return File + (Line > 0 ? ":" + std::to_string(Line) : std::string()) + ": " + Message;
 }
 
+bool IsScriptName(const std::string& Name)
+{
+    if (Name.empty() || std::isdigit(static_cast<unsigned char>(Name[0])))
+        return false;
+    for (char C : Name)
+        if (!(std::isalnum(static_cast<unsigned char>(C)) || C == '_'))
+            return false;
+    return true;
+}
+
 bool TokenizeScriptLine(std::string_view Line, std::vector<std::string>& Words, std::string& Error)
 {
     Words.clear();
@@ -177,16 +187,6 @@ struct FLineParser
         return Fail("'left' or 'right'");
     }
 
-    static bool IsIdentifier(const std::string& S)
-    {
-        if (S.empty())
-            return false;
-        for (char C : S)
-            if (!(std::isalnum(static_cast<unsigned char>(C)) || C == '_'))
-                return false;
-        return !std::isdigit(static_cast<unsigned char>(S[0]));
-    }
-
     // ACTOR[.COMPONENT]; with bMember the last part is a property or function:
     // ACTOR.MEMBER or ACTOR.COMPONENT.MEMBER.
     bool Ref(FScriptRef& Out, bool bMember, const char* What = nullptr)
@@ -205,7 +205,7 @@ struct FLineParser
         const size_t MinParts = bMember ? 2 : 1;
         bool bOk = Parts.size() >= MinParts && Parts.size() <= MinParts + 1;
         for (const std::string& P : Parts)
-            bOk = bOk && IsIdentifier(P);
+            bOk = bOk && IsScriptName(P);
         if (!bOk)
             return Fail(What);
         Out = FScriptRef{};

@@ -95,6 +95,10 @@ bool ParseTraineeScript(std::string_view Text, const std::string& File, FTrainee
 // Reads and parses a file; an unreadable file is one error at line 0.
 bool LoadTraineeScript(const std::string& Path, FTraineeScript& Out, std::vector<FScriptError>& Errors);
 
+// A name as scripts write actors, components and members: letters, digits and '_',
+// not starting with a digit.
+bool IsScriptName(const std::string& Name);
+
 // Splits one line into words: blanks separate, '#' outside quotes ends the line,
 // "double quotes" keep blanks (\" and \\ escape). False with a message on an open quote.
 bool TokenizeScriptLine(std::string_view Line, std::vector<std::string>& Words, std::string& Error);

@@ -83,6 +83,12 @@ TEST(LevelFile, ShapeFaultsGiveFileLineAndPath)
         {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"components\": {\"C\":\n  {\"visible\": 1}}}\n]}", 4, "/actors/0/components/C/visible", "expected true or false"},
         {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"components\": {\"C\":\n  {\"mesh\": 1}}}\n]}", 4, "/actors/0/components/C/mesh", "unknown key 'mesh'"},
         {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\"},\n {\"name\": \"A\", \"class\": \"Y\"}\n]}", 3, "/actors/1/name", "a second actor named 'A'"},
+        // Scripts must be able to name every placed actor, and only one actor by each name.
+        {"{\"actors\": [\n {\"name\": \"Petri dish\", \"class\": \"X\"}\n]}", 2, "/actors/0/name", "got 'Petri dish'"},
+        {"{\"actors\": [\n {\"name\": \"Dish.Cover\", \"class\": \"X\"}\n]}", 2, "/actors/0/name", "letters, digits and '_'"},
+        {"{\"actors\": [\n {\"name\": \"2Dish\", \"class\": \"X\"}\n]}", 2, "/actors/0/name", "does not start with a digit"},
+        {"{\"actors\": [\n {\"name\": \"Level\", \"class\": \"X\"}\n]}", 2, "/actors/0/name", "one of the engine's own actors"},
+        {"{\"actors\": [\n {\"name\": \"Pawn\", \"class\": \"X\"}\n]}", 2, "/actors/0/name", "one of the engine's own actors"},
     };
     for (const FCase& C : Cases)
     {
