@@ -7,7 +7,7 @@ namespace Runner
 {
 const char* RunUsage()
 {
-    return "usage: pelmora run [--script FILE] [--level FILE] [--content DIR] [--hmd NAME] [--rate HZ] [--json] [--quiet]\n"
+    static const std::string Usage = std::string("usage: ") + GRunSynopsis + "\n" +
            "  --script FILE  trainee script to run (default: the walkthrough, Scripts/walkthrough.trainee)\n"
            "  --level FILE   level file to load (default: the lab, Maps/Lab.level.json)\n"
            "  --content DIR  content root (default: the project's Content/)\n"
@@ -16,6 +16,7 @@ const char* RunUsage()
            "  --json         print the session as JSON lines, one event a line\n"
            "  --quiet        print only the summary and failures\n"
            "exit codes: 0 ran to the end, 1 a failed expect or until, 2 bad input\n";
+    return Usage.c_str();
 }
 
 bool ParseRunOptions(const std::vector<std::string>& Args, FRunOptions& Out, std::string& Error)

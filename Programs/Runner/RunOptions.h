@@ -23,5 +23,9 @@ struct FRunOptions
 // False with a message for an unknown option, a missing or bad value.
 bool ParseRunOptions(const std::vector<std::string>& Args, FRunOptions& Out, std::string& Error);
 
+// "pelmora run [--script FILE] ...", the one spelling of the command line.
+inline constexpr const char* GRunSynopsis =
+    "pelmora run [--script FILE] [--level FILE] [--content DIR] [--hmd NAME] [--rate HZ] [--json] [--quiet]";
+
 const char* RunUsage();
 }

@@ -12,7 +12,8 @@ namespace
 struct FCommand
 {
     const char* Name;
-    const char* Usage;
+    const char* Synopsis;
+    const char* What;
     int32 (*Run)(const TArray<FString>& Args);
 };
 
@@ -34,9 +35,8 @@ int32 Run(const TArray<FString>& Args)
 
 // One line per subcommand; each gets the arguments after its name and returns the exit code.
 const FCommand GCommands[] = {
-    {"run", "pelmora run [--script FILE] [--level FILE] [--content DIR] [--hmd NAME] [--rate HZ] [--json] [--quiet]"
-            "   a training session", &Run},
-    {"reflect", "pelmora reflect [CLASS] [--json]   the classes, properties and functions content can use", &Reflect},
+    {"run", Runner::GRunSynopsis, "a training session", &Run},
+    {"reflect", "pelmora reflect [CLASS] [--json]", "the classes, properties and functions content can use", &Reflect},
 };
 
 void PrintUsage(std::FILE* To)
@@ -44,7 +44,7 @@ void PrintUsage(std::FILE* To)
     std::fprintf(To, "usage:\n");
     for (const FCommand& Command : GCommands)
     {
-        std::fprintf(To, "  %s\n", Command.Usage);
+        std::fprintf(To, "  %s   %s\n", Command.Synopsis, Command.What);
     }
 }
 }
