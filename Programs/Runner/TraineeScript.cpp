@@ -453,6 +453,9 @@ bool ParseTraineeScript(std::string_view Text, const std::string& File, FTrainee
     Out = FTraineeScript{};
     Out.File = File;
     const size_t ErrorsBefore = Errors.size();
+    // Editors that save UTF-8 with a byte-order mark put it before the first command.
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF")
+        Text.remove_prefix(3);
     bool bFramesRun = false;
     int LineNo = 0;
     size_t Start = 0;

@@ -241,6 +241,12 @@ TEST(TraineeScript, WholeScriptIsCheckedAndSetupComesFirst)
     EXPECT_EQ(Script.Commands[0].Line, 3);
     EXPECT_EQ(Script.Commands[1].Source, "wait 1");
     EXPECT_EQ(Script.Commands[2].Line, 7);
+
+    // A UTF-8 byte-order mark before the first command is no part of it.
+    ASSERT_TRUE(ParseTraineeScript("\xEF\xBB\xBFhmd SteamVR\nwait 1\n", "bom.trainee", Script, None)) << None[0].Text();
+    ASSERT_EQ(Script.Commands.size(), 2u);
+    EXPECT_EQ(Script.Commands[0].Op, EScriptOp::Hmd);
+    EXPECT_EQ(Script.Commands[0].Source, "hmd SteamVR");
 }
 
 // A missing file and a folder are both refused; a folder must not pass for an empty script.
