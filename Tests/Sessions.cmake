@@ -64,6 +64,8 @@ pelmora_session(TeleportNowhere 1 "fail_teleport\\.trainee:3: could not land the
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_teleport.trainee)
 pelmora_session(MalformedScript 2 "fail_malformed\\.trainee:4: expected"
                 run --script ${PELMORA_SESSION_DIR}/Scripts/fail_malformed.trainee)
+pelmora_session(MeshPathNotInTheContent 2 "fail_mesh_path\\.trainee:4: expected a value of type UStaticMesh\\* for 'StaticMesh'"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/fail_mesh_path.trainee)
 pelmora_session(UnknownActorInScript 2 "fail_unknown_actor\\.trainee:[0-9]+: .*Nobody"
                 run --script ${PELMORA_SESSION_DIR}/Scripts/fail_unknown_actor.trainee)
 pelmora_session(MalformedLevel 2 "BadProperty\\.level\\.json:[0-9]+: /actors/"

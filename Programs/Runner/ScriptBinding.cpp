@@ -2,6 +2,8 @@
 
 #include "Runner/ValueText.h"
 
+#include "Assets/AssetRegistry.h"
+
 namespace Runner
 {
 namespace
@@ -95,6 +97,11 @@ std::string JoinValueTokens(const FPropertyType* Type, const std::vector<std::st
     return Out + ")";
 }
 
+bool NamesActors(const FPropertyType* Type)
+{
+    return Type->Kind == EPropertyKind::Object && !FAssetRegistry::IsAssetClass(Type->GetObjectClass());
+}
+
 bool ResolveActorValue(const FPropertyType* Type, const std::string& Name, const FActorLookup& FindActor, UObject*& Out,
                        std::string& Error)
 {
@@ -132,7 +139,7 @@ bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, const F
         for (int32 I = 0; I < Num; ++I)
         {
             const FParamProperty* P = F->GetParams()[I];
-            if (P->GetType()->Kind == EPropertyKind::Object)
+            if (NamesActors(P->GetType()))
             {
                 if (!ResolveActorValue(P->GetType(), C.Values[size_t(I)], FindActor, Actor, Error))
                     return false;
@@ -156,7 +163,7 @@ bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, const F
         Error = std::string("expected == or != for ") + TypeName + " '" + C.Target.Member + "', got '" + CompareOpText(C.Compare) + "'";
         return false;
     }
-    if (Type->Kind == EPropertyKind::Object)
+    if (NamesActors(Type))
     {
         if (C.Values.size() != 1)
         {

@@ -34,6 +34,10 @@ bool ResolveScriptRef(const FScriptRef& Ref, EScriptOp Op, const FActorLookup& F
 // their blanks, several numbers become a list "(x,y,z)".
 std::string JoinValueTokens(const FPropertyType* Type, const std::vector<std::string>& Tokens);
 
+// Whether values of Type are named as actors (object properties and parameters other than
+// meshes, materials, sounds and the other assets, which take content paths as text).
+bool NamesActors(const FPropertyType* Type);
+
 // An actor named as the value of an object property or parameter of Type ("None" or
 // "none" for no actor); false with a message when no actor has the name or it is of
 // another class.

@@ -547,7 +547,7 @@ private:
         const std::string Saw = ExportValueText(Type, Slot);
         const std::string What = C.Target.Text() + " " + CompareOpText(C.Compare) + " " + JoinValueTokens(Type, C.Values);
         bool bPass = false;
-        if (Type->Kind == EPropertyKind::Object)
+        if (NamesActors(Type))
         {
             UObject* Value = Type->GetObject(Slot);
             const std::string Name = C.Values[0];
@@ -598,7 +598,7 @@ private:
         // Written by name, as content writes, so the object hears of it (a size or a mesh takes effect).
         const FPropertyType* Type = Ref.Property->GetType();
         const FName Property = Ref.Property->GetFName();
-        if (Type->Kind == EPropertyKind::Object)
+        if (NamesActors(Type))
         {
             // The actor may be gone since the script was checked.
             UObject* Value = nullptr;
@@ -630,7 +630,7 @@ private:
             const FParamProperty* P = Ref.Function->GetParams()[I];
             void* Slot = P->ContainerPtrToValuePtr(Block.GetData());
             const std::string& Arg = C.Values[size_t(I)];
-            if (P->GetType()->Kind == EPropertyKind::Object)
+            if (NamesActors(P->GetType()))
             {
                 UObject* Value = nullptr;
                 ResolveActorValue(P->GetType(), Arg, Lookup(), Value, Error); // checked just above
