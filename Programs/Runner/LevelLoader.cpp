@@ -152,7 +152,7 @@ struct FChecker
         Out.Property = Property;
         const FPropertyType* Type = Property->GetType();
         const std::string TypeName = Type->GetName().ToStdString();
-        if (Type->Kind == EPropertyKind::Object && !Type->GetObjectClass()->IsChildOf(AActor::StaticClass()))
+        if (Type->Kind == EPropertyKind::Object && FAssetRegistry::IsAssetClass(Type->GetObjectClass()))
         {
             // Meshes, materials, sounds: named by content path, in the engine's text form.
             if (!V.Value.is_null() && !V.Value.is_string())
