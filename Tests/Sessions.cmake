@@ -62,6 +62,8 @@ pelmora_session(FailingUntil 1 "fail_until\\.trainee:[0-9]+: .*saw"
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_until.trainee)
 pelmora_session(TeleportNowhere 1 "fail_teleport\\.trainee:3: could not land the right arc on \\(700\\.00, 0\\.00\\)"
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_teleport.trainee)
+pelmora_session(BringWhatTheHandDoesNotHold 1 "fail_bring_unheld\\.trainee:5: the right hand does not hold 'Goggles'; it holds nothing"
+                run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_bring_unheld.trainee)
 pelmora_session(MalformedScript 2 "fail_malformed\\.trainee:4: expected"
                 run --script ${PELMORA_SESSION_DIR}/Scripts/fail_malformed.trainee)
 pelmora_session(MeshPathNotInTheContent 2 "fail_mesh_path\\.trainee:4: expected a value of type UStaticMesh\\* for 'StaticMesh'"

@@ -504,6 +504,15 @@ private:
         return FVector::ZeroVector;
     }
 
+    // Whether Actor hangs on Carrier, directly or through what it is attached to.
+    static bool RidesOn(const AActor* Actor, const AActor* Carrier)
+    {
+        for (const AActor* A = Actor ? Actor->GetAttachParentActor() : nullptr; A; A = A->GetAttachParentActor())
+            if (A == Carrier)
+                return true;
+        return false;
+    }
+
     int Reach(const FScriptCommand& C)
     {
         AActor* Hand = GetHand(C.Hand);
@@ -519,6 +528,15 @@ private:
             Tool = Cast<USceneComponent>(Held.Object);
             if (!Tool && Held.Actor)
                 Tool = Cast<AActor>(Held.Actor)->GetRootComponent();
+            // Only what rides on the hand moves with it; anything else would send the hand
+            // off by the distance between two things it does not carry.
+            if (!RidesOn(Cast<AActor>(Held.Actor), Hand))
+            {
+                const UObject* Holding = ReadProperty<UObject*>(Hand, "AttachedActor", nullptr);
+                return Fail(C, "the " + std::string(C.Hand == EScriptHand::Left ? "left" : "right") + " hand does not hold '" +
+                                   C.Held.Actor + "'; it holds " +
+                                   (Holding ? "'" + Holding->GetName().ToStdString() + "'" : std::string("nothing")));
+            }
         }
         if (!Controller || !Tool)
             return Fail(C, "the hand has no motion controller or grab sphere to move");
