@@ -64,6 +64,8 @@ pelmora_session(TeleportNowhere 1 "fail_teleport\\.trainee:3: could not land the
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_teleport.trainee)
 pelmora_session(BringWhatTheHandDoesNotHold 1 "fail_bring_unheld\\.trainee:5: the right hand does not hold 'Goggles'; it holds nothing"
                 run --quiet --script ${PELMORA_SESSION_DIR}/Scripts/fail_bring_unheld.trainee)
+pelmora_session(ReachNowhere 2 "fail_reach_nowhere\\.trainee:5: expected something with a place in the world, got 'Level'.*fail_reach_nowhere\\.trainee:6: .*'RightHand\\.SteamVRChaperone'"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/fail_reach_nowhere.trainee)
 pelmora_session(MalformedScript 2 "fail_malformed\\.trainee:4: expected"
                 run --script ${PELMORA_SESSION_DIR}/Scripts/fail_malformed.trainee)
 pelmora_session(MeshPathNotInTheContent 2 "fail_mesh_path\\.trainee:4: expected a value of type UStaticMesh\\* for 'StaticMesh'"

@@ -3,6 +3,8 @@
 #include "Runner/ValueText.h"
 
 #include "Assets/AssetRegistry.h"
+#include "Scene/SceneComponent.h"
+#include "World/Actor.h"
 
 namespace Runner
 {
@@ -21,6 +23,15 @@ UObject* FindSubobject(UObject* Outer, const std::string& Name)
         if (Sub->GetFName() == FName(Name.c_str()) && !Sub->IsPendingKill())
             return Sub;
     return nullptr;
+}
+
+// An actor without a root, or a component that is no scene component: a move to it
+// would go to the world's origin.
+bool HasNoPlace(UObject* Object)
+{
+    if (const AActor* Actor = Cast<AActor>(Object))
+        return !Actor->GetRootComponent();
+    return Object->IsA(UActorComponent::StaticClass()) && !Object->IsA(USceneComponent::StaticClass());
 }
 
 bool NameMatches(const FInputSettings& Input, const std::string& Name, bool bAxis)
@@ -211,10 +222,16 @@ bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindAct
             break;
         case EScriptOp::Reach:
         case EScriptOp::Bring:
-            if (!ResolveScriptRef(C.Target, C.Op, FindActor, Ref, Error))
-                Fail(C, Error);
-            if (C.Op == EScriptOp::Bring && !ResolveScriptRef(C.Held, C.Op, FindActor, Ref, Error))
-                Fail(C, Error);
+            for (const FScriptRef* Part : {&C.Target, C.Op == EScriptOp::Bring ? &C.Held : nullptr})
+            {
+                if (!Part)
+                    continue;
+                if (!ResolveScriptRef(*Part, C.Op, FindActor, Ref, Error))
+                    Fail(C, Error);
+                else if (HasNoPlace(Ref.Object))
+                    Fail(C, "expected something with a place in the world, got '" + Part->Text() + "' (" + ClassName(Ref.Object) +
+                                ", no scene component)");
+            }
             break;
         case EScriptOp::Set:
         case EScriptOp::ExpectProperty:
