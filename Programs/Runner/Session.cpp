@@ -567,9 +567,10 @@ private:
         bool bPass = false;
         if (NamesActors(Type))
         {
-            UObject* Value = Type->GetObject(Slot);
-            const std::string Name = C.Values[0];
-            const bool bSame = (Name == "None" || Name == "none") ? Value == nullptr : (Value && Value == FindActor(Name));
+            // An actor gone since the script was checked is no longer the value.
+            UObject* Wanted = nullptr;
+            std::string Gone;
+            const bool bSame = ResolveActorValue(Type, C.Values[0], Lookup(), Wanted, Gone) && Type->GetObject(Slot) == Wanted;
             bPass = C.Compare == ECompareOp::Equal ? bSame : !bSame;
         }
         else
