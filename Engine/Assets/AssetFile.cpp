@@ -1,10 +1,9 @@
 #include "Assets/AssetFile.h"
 
 #include "Assets/JsonLocator.h"
+#include "Core/FileHelper.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -36,14 +35,12 @@ FAssetFileError::FAssetFileError(std::string InFile, int InLine, std::string InP
 
 FAssetFile FAssetFile::Load(const std::string& FilePath)
 {
-    std::ifstream In(FilePath, std::ios::binary);
-    if (!In)
+    std::string Text;
+    if (!FFileHelper::ReadWholeFile(FilePath, Text))
     {
         throw FAssetFileError(FilePath, 0, "", "cannot be read");
     }
-    std::ostringstream Buffer;
-    Buffer << In.rdbuf();
-    return FromText(Buffer.str(), FilePath);
+    return FromText(std::move(Text), FilePath);
 }
 
 FAssetFile FAssetFile::FromText(std::string Text, std::string FileName)

@@ -1,10 +1,10 @@
 #include "World/ProjectSettings.h"
 
 #include "Assets/AssetRegistry.h"
+#include "Core/FileHelper.h"
 #include "World/GameInstance.h"
 #include "World/GameModeBase.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -106,14 +106,12 @@ bool FProjectSettings::Parse(const FString& Text, const FString& FileName, FProj
 
 bool FProjectSettings::Load(const FString& FilePath, FProjectSettings& Out, FString* OutError)
 {
-    std::ifstream In(FilePath.ToStdString(), std::ios::binary);
-    if (!In)
+    std::string Text;
+    if (!FFileHelper::ReadWholeFile(FilePath.ToStdString(), Text))
     {
         return Refuse(OutError, FString::Printf("%s: cannot be read", *FilePath));
     }
-    std::ostringstream Buffer;
-    Buffer << In.rdbuf();
-    return Parse(FString(Buffer.str().c_str()), FilePath, Out, OutError);
+    return Parse(FString(Text.c_str()), FilePath, Out, OutError);
 }
 
 FString FProjectSettings::DefaultFile()

@@ -1,11 +1,11 @@
 #include "XR/InputSettings.h"
 
+#include "Core/FileHelper.h"
 #include "XR/KeyTable.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -313,13 +313,11 @@ bool FInputSettings::Parse(const std::string& Text, const std::string& FileName,
 
 bool FInputSettings::LoadFromFile(const std::string& Path, FInputSettings& Out, std::string& Error)
 {
-    std::ifstream File(Path, std::ios::binary);
-    if (!File)
+    std::string Text;
+    if (!FFileHelper::ReadWholeFile(Path, Text))
     {
         Error = Path + ": cannot be read";
         return false;
     }
-    std::ostringstream Text;
-    Text << File.rdbuf();
-    return Parse(Text.str(), Path, Out, Error);
+    return Parse(Text, Path, Out, Error);
 }

@@ -1,6 +1,6 @@
 #include "Runner/LevelFile.h"
 
-#include "Runner/TextFile.h"
+#include "Core/FileHelper.h"
 #include "Runner/TraineeScript.h"
 
 #include "Assets/JsonLocator.h"
@@ -224,7 +224,7 @@ bool FLevelFileReader::Read(std::string_view Text, const std::string& File, FLev
 bool FLevelFileReader::ReadFile(const std::string& Path, FLevelDesc& Out, std::vector<FLevelError>& Errors)
 {
     std::string Text;
-    if (!ReadTextFile(Path, Text))
+    if (!FFileHelper::ReadWholeFile(Path, Text))
     {
         Errors.push_back({Path, 0, "", "cannot be read"});
         return false;

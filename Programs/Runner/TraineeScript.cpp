@@ -1,6 +1,6 @@
 #include "Runner/TraineeScript.h"
 
-#include "Runner/TextFile.h"
+#include "Core/FileHelper.h"
 
 #include <cctype>
 #include <charconv>
@@ -505,7 +505,7 @@ bool ParseTraineeScript(std::string_view Text, const std::string& File, FTrainee
 bool LoadTraineeScript(const std::string& Path, FTraineeScript& Out, std::vector<FScriptError>& Errors)
 {
     std::string Text;
-    if (!ReadTextFile(Path, Text))
+    if (!FFileHelper::ReadWholeFile(Path, Text))
     {
         Errors.push_back({Path, 0, "cannot be read"});
         return false;
