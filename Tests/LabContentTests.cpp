@@ -11,6 +11,7 @@
 #include "World/World.h"
 #include "XR/CameraComponent.h"
 #include "XR/XRSystem.h"
+#include "Physics/OverlapHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,8 @@ public:
 IMPLEMENT_CLASS(ALabTestProbe, "/Script/LabContentTests")
 void ALabTestProbe::RegisterReflection(TClassBuilder<ALabTestProbe>& C)
 {
-    C.Property("Box", &ThisClass::Box);
-    C.Function("OnOverlapBegin", &ThisClass::OnOverlapBegin,
-               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
+    REFLECT_PROPERTY(C, Box);
+    REFLECT_OVERLAP_HANDLER(C, OnOverlapBegin, FUNC_Public);
 }
 
 namespace

@@ -1,17 +1,17 @@
 #include "Maps/LabLevelScript.h"
 
 #include "Physics/HitResult.h"
+#include "Physics/OverlapHandler.h"
 #include "Physics/PrimitiveComponent.h"
 #include "World/World.h"
 
 IMPLEMENT_CLASS(ALabLevelScript_C, "/Game/Maps/LabLevelScript")
 void ALabLevelScript_C::RegisterReflection(TClassBuilder<ALabLevelScript_C>& C)
 {
-    C.Property("Gloves", &ThisClass::Gloves, CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("Coat", &ThisClass::Coat, CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("Goggles", &ThisClass::Goggles, CPF_BlueprintReadWrite, EAccess::Public);
-    C.Function("OnGlovesOverlapBegin", &ThisClass::OnGlovesOverlapBegin,
-               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, FUNC_Public | FUNC_Final);
+    REFLECT_PROPERTY(C, Gloves, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Coat, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Goggles, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_OVERLAP_HANDLER(C, OnGlovesOverlapBegin);
 }
 
 namespace

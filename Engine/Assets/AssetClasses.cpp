@@ -21,18 +21,18 @@ void UMaterialInterface::RegisterReflection(TClassBuilder<UMaterialInterface>&) 
 void UMaterial::RegisterReflection(TClassBuilder<UMaterial>&) {}
 void UMaterialInstance::RegisterReflection(TClassBuilder<UMaterialInstance>& C)
 {
-    C.Property("Parent", &ThisClass::Parent, CPF_EditAnywhere, EAccess::Public);
+    REFLECT_PROPERTY(C, Parent, CPF_EditAnywhere, EAccess::Public);
 }
 void UMaterialInstanceConstant::RegisterReflection(TClassBuilder<UMaterialInstanceConstant>&) {}
 void USoundBase::RegisterReflection(TClassBuilder<USoundBase>& C)
 {
-    C.Property("Duration", &ThisClass::Duration, CPF_VisibleAnywhere, EAccess::Public);
+    REFLECT_PROPERTY(C, Duration, CPF_VisibleAnywhere, EAccess::Public);
 }
 void USoundWave::RegisterReflection(TClassBuilder<USoundWave>&) {}
 void UParticleSystem::RegisterReflection(TClassBuilder<UParticleSystem>&) {}
 void UHapticFeedbackEffect_Base::RegisterReflection(TClassBuilder<UHapticFeedbackEffect_Base>& C)
 {
-    C.Property("Duration", &ThisClass::Duration, CPF_VisibleAnywhere, EAccess::Public);
+    REFLECT_PROPERTY(C, Duration, CPF_VisibleAnywhere, EAccess::Public);
 }
 void UHapticFeedbackEffect_Curve::RegisterReflection(TClassBuilder<UHapticFeedbackEffect_Curve>&) {}
 void UStaticMesh::RegisterReflection(TClassBuilder<UStaticMesh>&) {}

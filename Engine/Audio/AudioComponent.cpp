@@ -8,7 +8,7 @@ IMPLEMENT_CLASS(UAudioComponent, "/Script/Engine")
 
 void UAudioComponent::RegisterReflection(TClassBuilder<UAudioComponent>& C)
 {
-    C.Property("Sound", &ThisClass::Sound, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Sound, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
 }
 
 namespace

@@ -8,7 +8,7 @@ IMPLEMENT_CLASS(UParticleSystemComponent, "/Script/Engine")
 
 void UParticleSystemComponent::RegisterReflection(TClassBuilder<UParticleSystemComponent>& C)
 {
-    C.Property("Template", &ThisClass::Template, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Template, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
 }
 
 namespace

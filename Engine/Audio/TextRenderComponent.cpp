@@ -4,9 +4,9 @@ IMPLEMENT_CLASS(UTextRenderComponent, "/Script/Engine")
 
 void UTextRenderComponent::RegisterReflection(TClassBuilder<UTextRenderComponent>& C)
 {
-    C.Property("Text", &ThisClass::Text, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("TextRenderColor", &ThisClass::TextRenderColor, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("WorldSize", &ThisClass::WorldSize, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Text, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, TextRenderColor, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, WorldSize, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
 }
 
 UTextRenderComponent::UTextRenderComponent() = default;

@@ -2,6 +2,7 @@
 
 #include "Core/PropertyType.h"
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <tuple>
@@ -374,13 +375,13 @@ class TNativeFunction final : public UFunction
     static_assert(!(std::is_rvalue_reference_v<A> || ...), "reflected functions take values or references");
 
 public:
-    TNativeFunction(FName InName, MemberFn InFn, std::initializer_list<const char*> ParamNames, uint32 InFlags) : Fn(InFn)
+    TNativeFunction(FName InName, MemberFn InFn, const char* const* ParamNames, size_t NumNames, uint32 InFlags) : Fn(InFn)
     {
         Name = InName;
         FunctionFlags = InFlags;
-        checkf(ParamNames.size() == sizeof...(A), TEXT("%s registers %d parameter names for %d parameters"), *InName.ToString(),
-               int32(ParamNames.size()), int32(sizeof...(A)));
-        const char* const* ParamName = ParamNames.begin();
+        checkf(NumNames == sizeof...(A), TEXT("%s registers %d parameter names for %d parameters"), *InName.ToString(),
+               int32(NumNames), int32(sizeof...(A)));
+        const char* const* ParamName = ParamNames;
         (AddParam(FName(*ParamName++), TypeOf<std::decay_t<A>>(), ReflectionDetail::ParamFlagsFor<A>()), ...);
         if constexpr (!std::is_void_v<R>)
         {
@@ -414,11 +415,14 @@ private:
 
 // --- Registration ---
 
-// The one place a class lists its reflected members (called once, at engine start-up):
-//   C.Property("Delay", &ThisClass::Delay, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
-//   C.Function("OnOverlapBegin", &ThisClass::OnOverlapBegin, {"OverlappedComp", ...}, FUNC_Public);
+// The one place a class lists its reflected members (called once, at engine start-up),
+// each by its own name, written once:
+//   REFLECT_PROPERTY(C, Delay, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+//   REFLECT_FUNCTION(C, SetStatus, {"i"}, FUNC_Public | FUNC_Final);
+//   REFLECT_OVERLAP_HANDLER(C, OnOverlapBegin);   (Physics/OverlapHandler.h)
 //   C.Interface<ITP_InteractionInterface>();
 // Functions always get FUNC_Native (and FUNC_Const for const members); FUNC_Public when no access is given.
+// A registered name that is not the member's own (a test double, say) uses C.Property / C.Function.
 template <typename T>
 class TClassBuilder
 {
@@ -437,19 +441,38 @@ public:
     TClassBuilder& Function(const char* FunctionName, R (C::*Fn)(A...), std::initializer_list<const char*> ParamNames = {},
                             uint32 Flags = FUNC_None)
     {
-        CheckOwner<C>();
-        Class->AddFunction(std::make_unique<TNativeFunction<C, R (C::*)(A...), R, A...>>(FName(FunctionName), Fn, ParamNames,
-                                                                                           WithDefaults(Flags)));
-        return *this;
+        return Function(FunctionName, Fn, ParamNames.begin(), ParamNames.size(), Flags);
     }
-
     template <typename C, typename R, typename... A>
     TClassBuilder& Function(const char* FunctionName, R (C::*Fn)(A...) const, std::initializer_list<const char*> ParamNames = {},
                             uint32 Flags = FUNC_None)
     {
+        return Function(FunctionName, Fn, ParamNames.begin(), ParamNames.size(), Flags);
+    }
+    // Parameter names kept elsewhere (the engine's overlap signatures).
+    template <typename C, typename R, typename... A, size_t N>
+    TClassBuilder& Function(const char* FunctionName, R (C::*Fn)(A...), const std::array<const char*, N>& ParamNames,
+                            uint32 Flags = FUNC_None)
+    {
+        return Function(FunctionName, Fn, ParamNames.data(), N, Flags);
+    }
+
+    template <typename C, typename R, typename... A>
+    TClassBuilder& Function(const char* FunctionName, R (C::*Fn)(A...), const char* const* ParamNames, size_t NumNames,
+                            uint32 Flags)
+    {
+        CheckOwner<C>();
+        Class->AddFunction(std::make_unique<TNativeFunction<C, R (C::*)(A...), R, A...>>(FName(FunctionName), Fn, ParamNames,
+                                                                                           NumNames, WithDefaults(Flags)));
+        return *this;
+    }
+    template <typename C, typename R, typename... A>
+    TClassBuilder& Function(const char* FunctionName, R (C::*Fn)(A...) const, const char* const* ParamNames, size_t NumNames,
+                            uint32 Flags)
+    {
         CheckOwner<C>();
         Class->AddFunction(std::make_unique<TNativeFunction<const C, R (C::*)(A...) const, R, A...>>(
-            FName(FunctionName), Fn, ParamNames, WithDefaults(Flags) | FUNC_Const));
+            FName(FunctionName), Fn, ParamNames, NumNames, WithDefaults(Flags) | FUNC_Const));
         return *this;
     }
 
@@ -503,6 +526,10 @@ private:
 
     UClass* Class;
 };
+
+// A member registered under its own name: REFLECT_PROPERTY(C, Status, CPF_BlueprintReadWrite, EAccess::Public).
+#define REFLECT_PROPERTY(Builder, Member, ...) (Builder).Property(#Member, &ThisClass::Member __VA_OPT__(, ) __VA_ARGS__)
+#define REFLECT_FUNCTION(Builder, Member, ...) (Builder).Function(#Member, &ThisClass::Member __VA_OPT__(, ) __VA_ARGS__)
 
 // Queued at static initialisation, processed at engine start-up (after the modules are loaded).
 struct FDeferredRegistration

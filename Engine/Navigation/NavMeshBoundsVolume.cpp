@@ -4,7 +4,7 @@ IMPLEMENT_CLASS(ANavMeshBoundsVolume, "/Script/NavigationSystem")
 
 void ANavMeshBoundsVolume::RegisterReflection(TClassBuilder<ANavMeshBoundsVolume>& C)
 {
-    C.Property("SceneRoot", &ThisClass::SceneRoot, CPF_None, EAccess::Private);
+    REFLECT_PROPERTY(C, SceneRoot, CPF_None, EAccess::Private);
 }
 
 ANavMeshBoundsVolume::ANavMeshBoundsVolume()

@@ -4,7 +4,7 @@ IMPLEMENT_CLASS(ANavigationData, "/Script/NavigationSystem")
 
 void ANavigationData::RegisterReflection(TClassBuilder<ANavigationData>& C)
 {
-    C.Property("SceneRoot", &ThisClass::SceneRoot, CPF_None, EAccess::Private);
+    REFLECT_PROPERTY(C, SceneRoot, CPF_None, EAccess::Private);
 }
 
 ANavigationData::ANavigationData() : DefaultQueryFilter(std::make_shared<const FNavigationQueryFilter>())

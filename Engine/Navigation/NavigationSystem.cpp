@@ -18,7 +18,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogNavigation, Log, All);
 
 void UNavigationSystemV1::RegisterReflection(TClassBuilder<UNavigationSystemV1>& C)
 {
-    C.Property("MainNavData", &ThisClass::MainNavData, CPF_None, EAccess::Private);
+    REFLECT_PROPERTY(C, MainNavData, CPF_None, EAccess::Private);
 }
 
 namespace

@@ -4,7 +4,7 @@ IMPLEMENT_CLASS(UBoxComponent, "/Script/Engine")
 
 void UBoxComponent::RegisterReflection(TClassBuilder<UBoxComponent>& C)
 {
-    C.Property("BoxExtent", &ThisClass::BoxExtent, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
+    REFLECT_PROPERTY(C, BoxExtent, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
 }
 
 UBoxComponent::UBoxComponent() = default;

@@ -4,8 +4,8 @@ IMPLEMENT_CLASS(UCapsuleComponent, "/Script/Engine")
 
 void UCapsuleComponent::RegisterReflection(TClassBuilder<UCapsuleComponent>& C)
 {
-    C.Property("CapsuleHalfHeight", &ThisClass::CapsuleHalfHeight, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
-    C.Property("CapsuleRadius", &ThisClass::CapsuleRadius, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
+    REFLECT_PROPERTY(C, CapsuleHalfHeight, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
+    REFLECT_PROPERTY(C, CapsuleRadius, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
 }
 
 UCapsuleComponent::UCapsuleComponent() = default;

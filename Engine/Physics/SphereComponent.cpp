@@ -4,7 +4,7 @@ IMPLEMENT_CLASS(USphereComponent, "/Script/Engine")
 
 void USphereComponent::RegisterReflection(TClassBuilder<USphereComponent>& C)
 {
-    C.Property("SphereRadius", &ThisClass::SphereRadius, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
+    REFLECT_PROPERTY(C, SphereRadius, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
 }
 
 USphereComponent::USphereComponent() = default;

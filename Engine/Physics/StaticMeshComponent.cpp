@@ -7,7 +7,7 @@ IMPLEMENT_CLASS(UStaticMeshComponent, "/Script/Engine")
 
 void UStaticMeshComponent::RegisterReflection(TClassBuilder<UStaticMeshComponent>& C)
 {
-    C.Property("StaticMesh", &ThisClass::StaticMesh, CPF_EditAnywhere | CPF_BlueprintReadOnly);
+    REFLECT_PROPERTY(C, StaticMesh, CPF_EditAnywhere | CPF_BlueprintReadOnly);
 }
 
 UStaticMeshComponent::UStaticMeshComponent() = default;

@@ -7,7 +7,7 @@ IMPLEMENT_CLASS(UActorComponent, "/Script/Engine")
 
 void UActorComponent::RegisterReflection(TClassBuilder<UActorComponent>& C)
 {
-    C.Property("bAutoActivate", &ThisClass::bAutoActivate, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, bAutoActivate, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
 }
 
 UActorComponent::UActorComponent() = default;

@@ -3,6 +3,6 @@
 IMPLEMENT_CLASS(UArrowComponent, "/Script/Engine")
 void UArrowComponent::RegisterReflection(TClassBuilder<UArrowComponent>& C)
 {
-    C.Property("ArrowSize", &ThisClass::ArrowSize, CPF_EditAnywhere | CPF_BlueprintReadWrite);
-    C.Property("ArrowColor", &ThisClass::ArrowColor, CPF_EditAnywhere | CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, ArrowSize, CPF_EditAnywhere | CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, ArrowColor, CPF_EditAnywhere | CPF_BlueprintReadWrite);
 }

@@ -3,7 +3,7 @@
 IMPLEMENT_CLASS(UMeshComponent, "/Script/Engine")
 void UMeshComponent::RegisterReflection(TClassBuilder<UMeshComponent>& C)
 {
-    C.Property("OverrideMaterials", &ThisClass::OverrideMaterials, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, OverrideMaterials, CPF_EditAnywhere);
 }
 
 UMaterialInterface* UMeshComponent::GetMaterial(int32 ElementIndex) const

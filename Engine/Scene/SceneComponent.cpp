@@ -13,14 +13,14 @@ IMPLEMENT_CLASS(USceneComponent, "/Script/Engine")
 
 void USceneComponent::RegisterReflection(TClassBuilder<USceneComponent>& C)
 {
-    C.Property("RelativeLocation", &ThisClass::RelativeLocation, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
-    C.Property("RelativeRotation", &ThisClass::RelativeRotation, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
-    C.Property("RelativeScale3D", &ThisClass::RelativeScale3D, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
-    C.Property("bAbsoluteLocation", &ThisClass::bAbsoluteLocation, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
-    C.Property("bAbsoluteRotation", &ThisClass::bAbsoluteRotation, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
-    C.Property("bAbsoluteScale", &ThisClass::bAbsoluteScale, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
-    C.Property("bVisible", &ThisClass::bVisible, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
-    C.Property("bHiddenInGame", &ThisClass::bHiddenInGame, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, RelativeLocation, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, RelativeRotation, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, RelativeScale3D, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, bAbsoluteLocation, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, bAbsoluteRotation, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, bAbsoluteScale, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, bVisible, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, bHiddenInGame, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
 }
 
 namespace

@@ -7,10 +7,10 @@
 IMPLEMENT_CLASS(USkeletalMeshComponent, "/Script/Engine")
 void USkeletalMeshComponent::RegisterReflection(TClassBuilder<USkeletalMeshComponent>& C)
 {
-    C.Property("SkeletalMesh", &ThisClass::SkeletalMesh, CPF_EditAnywhere | CPF_BlueprintReadOnly);
-    C.Property("AnimClass", &ThisClass::AnimClass, CPF_EditAnywhere | CPF_BlueprintReadOnly);
-    C.Property("AnimScriptInstance", &ThisClass::AnimScriptInstance);
-    C.Property("CastShadow", &ThisClass::CastShadow, CPF_EditAnywhere | CPF_BlueprintReadOnly);
+    REFLECT_PROPERTY(C, SkeletalMesh, CPF_EditAnywhere | CPF_BlueprintReadOnly);
+    REFLECT_PROPERTY(C, AnimClass, CPF_EditAnywhere | CPF_BlueprintReadOnly);
+    REFLECT_PROPERTY(C, AnimScriptInstance);
+    REFLECT_PROPERTY(C, CastShadow, CPF_EditAnywhere | CPF_BlueprintReadOnly);
 }
 
 USkeletalMeshComponent::USkeletalMeshComponent()

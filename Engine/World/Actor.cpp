@@ -10,10 +10,10 @@ IMPLEMENT_CLASS(AActor, "/Script/Engine")
 
 void AActor::RegisterReflection(TClassBuilder<AActor>& C)
 {
-    C.Property("bHidden", &ThisClass::bHidden, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
-    C.Property("RootComponent", &ThisClass::RootComponent, CPF_None, EAccess::Private);
-    C.Property("Owner", &ThisClass::Owner, CPF_None, EAccess::Private);
-    C.Property("Instigator", &ThisClass::Instigator, CPF_None, EAccess::Private);
+    REFLECT_PROPERTY(C, bHidden, CPF_EditAnywhere | CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, RootComponent, CPF_None, EAccess::Private);
+    REFLECT_PROPERTY(C, Owner, CPF_None, EAccess::Private);
+    REFLECT_PROPERTY(C, Instigator, CPF_None, EAccess::Private);
 }
 
 AActor::AActor() = default;

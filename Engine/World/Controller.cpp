@@ -6,7 +6,7 @@ IMPLEMENT_CLASS(AController, "/Script/Engine")
 
 void AController::RegisterReflection(TClassBuilder<AController>& C)
 {
-    C.Property("Pawn", &ThisClass::Pawn, CPF_None, EAccess::Private);
+    REFLECT_PROPERTY(C, Pawn, CPF_None, EAccess::Private);
 }
 
 AController::AController() = default;

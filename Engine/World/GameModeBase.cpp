@@ -9,8 +9,8 @@ void AGameModeBase::RegisterReflection(TClassBuilder<AGameModeBase>& C)
 {
     C.Config("Game");
     C.ClassFlags(CLASS_Transient | CLASS_NotPlaceable);
-    C.Property("DefaultPawnClass", &ThisClass::DefaultPawnClass, CPF_EditAnywhere, EAccess::Public);
-    C.Property("PlayerControllerClass", &ThisClass::PlayerControllerClass, CPF_EditAnywhere, EAccess::Public);
+    REFLECT_PROPERTY(C, DefaultPawnClass, CPF_EditAnywhere, EAccess::Public);
+    REFLECT_PROPERTY(C, PlayerControllerClass, CPF_EditAnywhere, EAccess::Public);
 }
 
 AGameModeBase::AGameModeBase()

@@ -8,7 +8,7 @@ IMPLEMENT_CLASS(APawn, "/Script/Engine")
 void APawn::RegisterReflection(TClassBuilder<APawn>& C)
 {
     C.Config("Game");
-    C.Property("Controller", &ThisClass::Controller, CPF_None, EAccess::Private);
+    REFLECT_PROPERTY(C, Controller, CPF_None, EAccess::Private);
 }
 
 UInputComponent* (*APawn::CreatePlayerInputComponentHook)(APawn*) = nullptr;

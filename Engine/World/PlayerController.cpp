@@ -9,7 +9,7 @@ void APlayerController::RegisterReflection(TClassBuilder<APlayerController>& C)
 {
     C.Config("Game");
     // Reflected so that a destroyed camera manager reads null instead of dangling.
-    C.Property("PlayerCameraManager", &ThisClass::PlayerCameraManager, CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, PlayerCameraManager, CPF_BlueprintReadOnly, EAccess::Public);
 }
 
 void (*APlayerController::SpawnPlayerCameraManagerHook)(APlayerController*) = nullptr;

@@ -4,7 +4,7 @@ IMPLEMENT_CLASS(APlayerStart, "/Script/Engine")
 
 void APlayerStart::RegisterReflection(TClassBuilder<APlayerStart>& C)
 {
-    C.Property("SceneRoot", &ThisClass::SceneRoot, CPF_VisibleAnywhere, EAccess::Private);
+    REFLECT_PROPERTY(C, SceneRoot, CPF_VisibleAnywhere, EAccess::Private);
 }
 
 APlayerStart::APlayerStart()

@@ -7,7 +7,7 @@ IMPLEMENT_CLASS(AStaticMeshActor, "/Script/Engine")
 
 void AStaticMeshActor::RegisterReflection(TClassBuilder<AStaticMeshActor>& C)
 {
-    C.Property("StaticMeshComponent", &ThisClass::StaticMeshComponent, CPF_VisibleAnywhere | CPF_BlueprintReadOnly);
+    REFLECT_PROPERTY(C, StaticMeshComponent, CPF_VisibleAnywhere | CPF_BlueprintReadOnly);
 }
 
 AStaticMeshActor::AStaticMeshActor()

@@ -6,8 +6,8 @@
 IMPLEMENT_CLASS(UCameraComponent, "/Script/Engine")
 void UCameraComponent::RegisterReflection(TClassBuilder<UCameraComponent>& C)
 {
-    C.Property("FieldOfView", &ThisClass::FieldOfView, CPF_EditAnywhere | CPF_BlueprintReadWrite);
-    C.Property("bLockToHmd", &ThisClass::bLockToHmd, CPF_EditAnywhere | CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, FieldOfView, CPF_EditAnywhere | CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, bLockToHmd, CPF_EditAnywhere | CPF_BlueprintReadWrite);
 }
 
 namespace

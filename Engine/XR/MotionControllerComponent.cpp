@@ -6,7 +6,7 @@
 IMPLEMENT_CLASS(UMotionControllerComponent, "/Script/HeadMountedDisplay")
 void UMotionControllerComponent::RegisterReflection(TClassBuilder<UMotionControllerComponent>& C)
 {
-    C.Property("Hand", &ThisClass::Hand, CPF_EditAnywhere | CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, Hand, CPF_EditAnywhere | CPF_BlueprintReadWrite);
 }
 
 namespace

@@ -6,11 +6,11 @@
 IMPLEMENT_CLASS(APlayerCameraManager, "/Script/Engine")
 void APlayerCameraManager::RegisterReflection(TClassBuilder<APlayerCameraManager>& C)
 {
-    C.Property("FadeColor", &ThisClass::FadeColor);
-    C.Property("FadeAmount", &ThisClass::FadeAmount);
-    C.Property("bEnableFading", &ThisClass::bEnableFading);
-    C.Property("bHoldFadeWhenFinished", &ThisClass::bHoldFadeWhenFinished);
-    C.Property("bFadeAudio", &ThisClass::bFadeAudio);
+    REFLECT_PROPERTY(C, FadeColor);
+    REFLECT_PROPERTY(C, FadeAmount);
+    REFLECT_PROPERTY(C, bEnableFading);
+    REFLECT_PROPERTY(C, bHoldFadeWhenFinished);
+    REFLECT_PROPERTY(C, bFadeAudio);
 }
 
 namespace

@@ -7,7 +7,7 @@
 IMPLEMENT_CLASS(ALabPawn_C, "/Game/VirtualRealityCPP/Blueprints/LabPawn")
 void ALabPawn_C::RegisterReflection(TClassBuilder<ALabPawn_C>& C)
 {
-    C.Property("HeadCollider", &ThisClass::HeadCollider, CPF_VisibleAnywhere | CPF_BlueprintReadOnly);
+    REFLECT_PROPERTY(C, HeadCollider, CPF_VisibleAnywhere | CPF_BlueprintReadOnly);
 }
 
 ALabPawn_C::ALabPawn_C()

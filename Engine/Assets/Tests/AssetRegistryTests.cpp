@@ -55,11 +55,11 @@ public:
 IMPLEMENT_CLASS(UTestAssetHolder, "/Script/AssetTests")
 void UTestAssetHolder::RegisterReflection(TClassBuilder<UTestAssetHolder>& C)
 {
-    C.Property("Mesh", &ThisClass::Mesh, CPF_EditAnywhere);
-    C.Property("Material", &ThisClass::Material, CPF_EditAnywhere);
-    C.Property("Sound", &ThisClass::Sound, CPF_EditAnywhere);
-    C.Property("Materials", &ThisClass::Materials, CPF_EditAnywhere);
-    C.Property("Anything", &ThisClass::Anything, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Mesh, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Material, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Sound, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Materials, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Anything, CPF_EditAnywhere);
 }
 
 namespace

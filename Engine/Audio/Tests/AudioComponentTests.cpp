@@ -41,9 +41,9 @@ public:
 IMPLEMENT_CLASS(AAudioTestActor, "/Script/AudioTests")
 void AAudioTestActor::RegisterReflection(TClassBuilder<AAudioTestActor>& C)
 {
-    C.Property("Root", &ThisClass::Root);
-    C.Property("Voice", &ThisClass::Voice);
-    C.Property("Sparks", &ThisClass::Sparks);
+    REFLECT_PROPERTY(C, Root);
+    REFLECT_PROPERTY(C, Voice);
+    REFLECT_PROPERTY(C, Sparks);
 }
 
 namespace

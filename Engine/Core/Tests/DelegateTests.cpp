@@ -2,6 +2,7 @@
 #include "Physics/BoxComponent.h"
 #include "World/Actor.h"
 #include "World/World.h"
+#include "Physics/OverlapHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ public:
 IMPLEMENT_CLASS(UDelegateTestListener, "/Script/PelmoraTests")
 void UDelegateTestListener::RegisterReflection(TClassBuilder<UDelegateTestListener>& C)
 {
-    C.Function("OnPoke", &ThisClass::OnPoke, {"Other", "Index"});
-    C.Function("OnOtherPoke", &ThisClass::OnOtherPoke, {"Other", "Index"});
-    C.Function("WrongShape", &ThisClass::WrongShape, {"Other", "Value"});
+    REFLECT_FUNCTION(C, OnPoke, {"Other", "Index"});
+    REFLECT_FUNCTION(C, OnOtherPoke, {"Other", "Index"});
+    REFLECT_FUNCTION(C, WrongShape, {"Other", "Value"});
 }
 
 // A trigger box that binds one reflected and one plain handler to its begin-overlap event.
@@ -64,9 +65,8 @@ public:
 IMPLEMENT_CLASS(ADelegateTestTrigger, "/Script/PelmoraTests")
 void ADelegateTestTrigger::RegisterReflection(TClassBuilder<ADelegateTestTrigger>& C)
 {
-    C.Property("Box", &ThisClass::Box);
-    C.Function("OnBoxOverlapBegin", &ThisClass::OnBoxOverlapBegin,
-               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
+    REFLECT_PROPERTY(C, Box);
+    REFLECT_OVERLAP_HANDLER(C, OnBoxOverlapBegin, FUNC_Public);
 }
 
 namespace

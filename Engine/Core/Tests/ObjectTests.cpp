@@ -30,11 +30,11 @@ public:
 IMPLEMENT_CLASS(UObjTestCounted, "/Script/PelmoraTests")
 void UObjTestCounted::RegisterReflection(TClassBuilder<UObjTestCounted>& C)
 {
-    C.Property("Part", &ThisClass::Part);
-    C.Property("Unset", &ThisClass::Unset);
-    C.Property("Friend", &ThisClass::Friend);
-    C.Property("Crowd", &ThisClass::Crowd);
-    C.Property("Nested", &ThisClass::Nested);
+    REFLECT_PROPERTY(C, Part);
+    REFLECT_PROPERTY(C, Unset);
+    REFLECT_PROPERTY(C, Friend);
+    REFLECT_PROPERTY(C, Crowd);
+    REFLECT_PROPERTY(C, Nested);
 }
 
 class UObjTestDerived : public UObjTestCounted

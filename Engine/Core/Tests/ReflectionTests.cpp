@@ -51,33 +51,33 @@ IMPLEMENT_ENUM(EReflectTestMode, "/Script/PelmoraTests", {"Idle", EReflectTestMo
 IMPLEMENT_CLASS(UReflectTestHolder, "/Script/PelmoraTests")
 void UReflectTestHolder::RegisterReflection(TClassBuilder<UReflectTestHolder>& C)
 {
-    C.Property("bFlag", &ThisClass::bFlag, CPF_EditAnywhere | CPF_BlueprintReadWrite);
-    C.Property("Byte", &ThisClass::Byte);
-    C.Property("Count", &ThisClass::Count, CPF_VisibleAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
-    C.Property("Speed", &ThisClass::Speed);
-    C.Property("Reach", &ThisClass::Reach);
-    C.Property("Span", &ThisClass::Span);
-    C.Property("Label", &ThisClass::Label);
-    C.Property("Socket", &ThisClass::Socket);
-    C.Property("Line", &ThisClass::Line);
-    C.Property("Where", &ThisClass::Where);
-    C.Property("Far", &ThisClass::Far);
-    C.Property("Turn", &ThisClass::Turn);
-    C.Property("Place", &ThisClass::Place);
-    C.Property("Tint", &ThisClass::Tint);
-    C.Property("Glow", &ThisClass::Glow);
-    C.Property("Mode", &ThisClass::Mode);
-    C.Property("Other", &ThisClass::Other);
-    C.Property("Peer", &ThisClass::Peer);
-    C.Property("Kind", &ThisClass::Kind);
-    C.Property("Pose", &ThisClass::Pose, CPF_EditDefaultsOnly, EAccess::Private);
-    C.Property("Items", &ThisClass::Items);
-    C.Function("Reset", &ThisClass::Reset);
-    C.Function("Add", &ThisClass::Add, {"A", "B"}, FUNC_BlueprintCallable | FUNC_BlueprintPure);
-    C.Function("Describe", &ThisClass::Describe, {"Prefix", "OutText"});
-    C.Function("Aim", &ThisClass::Aim, {"Target", "Offset"});
-    C.Function("IsMode", &ThisClass::IsMode, {"Test"});
-    C.Function("Rename", &ThisClass::Rename, {"NewSocket", "NewLine"});
+    REFLECT_PROPERTY(C, bFlag, CPF_EditAnywhere | CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, Byte);
+    REFLECT_PROPERTY(C, Count, CPF_VisibleAnywhere | CPF_BlueprintReadOnly, EAccess::Protected);
+    REFLECT_PROPERTY(C, Speed);
+    REFLECT_PROPERTY(C, Reach);
+    REFLECT_PROPERTY(C, Span);
+    REFLECT_PROPERTY(C, Label);
+    REFLECT_PROPERTY(C, Socket);
+    REFLECT_PROPERTY(C, Line);
+    REFLECT_PROPERTY(C, Where);
+    REFLECT_PROPERTY(C, Far);
+    REFLECT_PROPERTY(C, Turn);
+    REFLECT_PROPERTY(C, Place);
+    REFLECT_PROPERTY(C, Tint);
+    REFLECT_PROPERTY(C, Glow);
+    REFLECT_PROPERTY(C, Mode);
+    REFLECT_PROPERTY(C, Other);
+    REFLECT_PROPERTY(C, Peer);
+    REFLECT_PROPERTY(C, Kind);
+    REFLECT_PROPERTY(C, Pose, CPF_EditDefaultsOnly, EAccess::Private);
+    REFLECT_PROPERTY(C, Items);
+    REFLECT_FUNCTION(C, Reset);
+    REFLECT_FUNCTION(C, Add, {"A", "B"}, FUNC_BlueprintCallable | FUNC_BlueprintPure);
+    REFLECT_FUNCTION(C, Describe, {"Prefix", "OutText"});
+    REFLECT_FUNCTION(C, Aim, {"Target", "Offset"});
+    REFLECT_FUNCTION(C, IsMode, {"Test"});
+    REFLECT_FUNCTION(C, Rename, {"NewSocket", "NewLine"});
 }
 
 class UReflectTestStranger : public UObject
@@ -330,8 +330,9 @@ TEST(ReflectionRegistrationDeathTest, MisregisteredMembersStopStartUp)
 {
     // Parameter names must match the arity; a name may be registered only once.
     EXPECT_DEATH(([] {
+                     const char* const Names[] = {"A"};
                      TNativeFunction<UReflectTestHolder, int32 (UReflectTestHolder::*)(int32, int32) const, int32, int32, int32> Bad(
-                         "Add", &UReflectTestHolder::Add, {"A"}, FUNC_Native);
+                         "Add", &UReflectTestHolder::Add, Names, 1, FUNC_Native);
                  }()),
                  "Add registers 1 parameter names for 2 parameters");
 }

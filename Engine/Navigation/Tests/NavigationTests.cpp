@@ -29,7 +29,7 @@ public:
 };
 
 IMPLEMENT_CLASS(ANavTestBlock, "/Script/NavigationTests")
-void ANavTestBlock::RegisterReflection(TClassBuilder<ANavTestBlock>& C) { C.Property("Box", &ThisClass::Box); }
+void ANavTestBlock::RegisterReflection(TClassBuilder<ANavTestBlock>& C) { REFLECT_PROPERTY(C, Box); }
 
 namespace
 {

@@ -1,4 +1,5 @@
 #include "Physics/Tests/PhysicsTestTypes.h"
+#include "Physics/OverlapHandler.h"
 
 std::vector<std::string>& OverlapEvents()
 {
@@ -18,9 +19,9 @@ std::string Label(const UPrimitiveComponent* Component)
 IMPLEMENT_CLASS(AOverlapTestActor, "/Script/PhysicsTests")
 void AOverlapTestActor::RegisterReflection(TClassBuilder<AOverlapTestActor>& C)
 {
-    C.Property("Box", &ThisClass::Box);
-    C.Function("OnBegin", &ThisClass::OnBegin, {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
-    C.Function("OnEnd", &ThisClass::OnEnd, {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex"});
+    REFLECT_PROPERTY(C, Box);
+    REFLECT_OVERLAP_HANDLER(C, OnBegin, FUNC_Public);
+    REFLECT_OVERLAP_HANDLER(C, OnEnd, FUNC_Public);
 }
 
 AOverlapTestActor::AOverlapTestActor()

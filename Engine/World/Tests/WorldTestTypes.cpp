@@ -36,11 +36,11 @@ void UTestSocketComponent::OnUpdateTransform(EUpdateTransformFlags Flags, ETelep
 IMPLEMENT_CLASS(ATestActor, "/Script/WorldTests")
 void ATestActor::RegisterReflection(TClassBuilder<ATestActor>& C)
 {
-    C.Property("Root", &ThisClass::Root);
-    C.Property("Target", &ThisClass::Target);
-    C.Property("Side", &ThisClass::Side);
-    C.Function("Ping", &ThisClass::Ping, {"From"});
-    C.Function("Count", &ThisClass::Count);
+    REFLECT_PROPERTY(C, Root);
+    REFLECT_PROPERTY(C, Target);
+    REFLECT_PROPERTY(C, Side);
+    REFLECT_FUNCTION(C, Ping, {"From"});
+    REFLECT_FUNCTION(C, Count);
 }
 
 ATestActor::ATestActor()
@@ -109,8 +109,8 @@ void ATestActor::Count()
 IMPLEMENT_CLASS(ATestBoardActor, "/Script/WorldTests")
 void ATestBoardActor::RegisterReflection(TClassBuilder<ATestBoardActor>& C)
 {
-    C.Property("Line1", &ThisClass::Line1);
-    C.Property("Line2", &ThisClass::Line2);
+    REFLECT_PROPERTY(C, Line1);
+    REFLECT_PROPERTY(C, Line2);
 }
 
 ATestBoardActor::ATestBoardActor()
@@ -123,8 +123,8 @@ ATestBoardActor::ATestBoardActor()
 IMPLEMENT_CLASS(ATestLateRootActor, "/Script/WorldTests")
 void ATestLateRootActor::RegisterReflection(TClassBuilder<ATestLateRootActor>& C)
 {
-    C.Property("First", &ThisClass::First);
-    C.Property("Second", &ThisClass::Second);
+    REFLECT_PROPERTY(C, First);
+    REFLECT_PROPERTY(C, Second);
 }
 
 ATestLateRootActor::ATestLateRootActor()

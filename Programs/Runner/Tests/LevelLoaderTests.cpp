@@ -48,17 +48,17 @@ public:
 IMPLEMENT_CLASS(ARunnerTestProp, "/Script/PelmoraRunnerTests")
 void ARunnerTestProp::RegisterReflection(TClassBuilder<ARunnerTestProp>& C)
 {
-    C.Property("Delay", &ThisClass::Delay, CPF_EditAnywhere);
-    C.Property("Count", &ThisClass::Count, CPF_EditAnywhere);
-    C.Property("bPickable", &ThisClass::bPickable, CPF_EditInstanceOnly, EAccess::Protected);
-    C.Property("Label", &ThisClass::Label, CPF_EditAnywhere);
-    C.Property("Offset", &ThisClass::Offset, CPF_EditAnywhere);
-    C.Property("Partner", &ThisClass::Partner, CPF_EditAnywhere);
-    C.Property("OtherProp", &ThisClass::OtherProp, CPF_EditAnywhere);
-    C.Property("Hidden", &ThisClass::Hidden, CPF_VisibleAnywhere | CPF_BlueprintReadOnly);
-    C.Property("Body", &ThisClass::Body, CPF_VisibleAnywhere);
-    C.Property("Handle", &ThisClass::Handle, CPF_VisibleAnywhere);
-    C.Property("Settings", &ThisClass::Settings, CPF_VisibleAnywhere);
+    REFLECT_PROPERTY(C, Delay, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Count, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, bPickable, CPF_EditInstanceOnly, EAccess::Protected);
+    REFLECT_PROPERTY(C, Label, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Offset, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Partner, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, OtherProp, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Hidden, CPF_VisibleAnywhere | CPF_BlueprintReadOnly);
+    REFLECT_PROPERTY(C, Body, CPF_VisibleAnywhere);
+    REFLECT_PROPERTY(C, Handle, CPF_VisibleAnywhere);
+    REFLECT_PROPERTY(C, Settings, CPF_VisibleAnywhere);
 }
 
 // A crate that starts falling when play begins.
@@ -84,7 +84,7 @@ public:
 IMPLEMENT_CLASS(ARunnerTestCrate, "/Script/PelmoraRunnerTests")
 void ARunnerTestCrate::RegisterReflection(TClassBuilder<ARunnerTestCrate>& C)
 {
-    C.Property("Box", &ThisClass::Box, CPF_VisibleAnywhere);
+    REFLECT_PROPERTY(C, Box, CPF_VisibleAnywhere);
 }
 
 namespace

@@ -33,22 +33,22 @@ public:
 IMPLEMENT_CLASS(URunnerTestPart, "/Script/PelmoraRunnerTests")
 void URunnerTestPart::RegisterReflection(TClassBuilder<URunnerTestPart>& C)
 {
-    C.Property("Offset", &ThisClass::Offset);
+    REFLECT_PROPERTY(C, Offset);
 }
 
 IMPLEMENT_CLASS(URunnerTestThing, "/Script/PelmoraRunnerTests")
 void URunnerTestThing::RegisterReflection(TClassBuilder<URunnerTestThing>& C)
 {
-    C.Property("Status", &ThisClass::Status, CPF_BlueprintReadWrite);
-    C.Property("Score", &ThisClass::Score);
-    C.Property("bWorn", &ThisClass::bWorn);
-    C.Property("Line", &ThisClass::Line);
-    C.Property("Facing", &ThisClass::Facing);
-    C.Property("Held", &ThisClass::Held);
-    C.Property("Pose", &ThisClass::Pose);
-    C.Property("Part", &ThisClass::Part, CPF_VisibleAnywhere, EAccess::Private);
-    C.Function("SetStatus", &ThisClass::SetStatus, {"i"});
-    C.Function("SetLines", &ThisClass::SetLines, {"A", "B"});
+    REFLECT_PROPERTY(C, Status, CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, Score);
+    REFLECT_PROPERTY(C, bWorn);
+    REFLECT_PROPERTY(C, Line);
+    REFLECT_PROPERTY(C, Facing);
+    REFLECT_PROPERTY(C, Held);
+    REFLECT_PROPERTY(C, Pose);
+    REFLECT_PROPERTY(C, Part, CPF_VisibleAnywhere, EAccess::Private);
+    REFLECT_FUNCTION(C, SetStatus, {"i"});
+    REFLECT_FUNCTION(C, SetLines, {"A", "B"});
 }
 
 namespace

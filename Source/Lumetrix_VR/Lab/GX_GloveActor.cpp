@@ -6,8 +6,8 @@
 IMPLEMENT_CLASS(AGX_GloveActor, LUMETRIX_VR_PACKAGE)
 void AGX_GloveActor::RegisterReflection(TClassBuilder<AGX_GloveActor>& C)
 {
-    C.Property("Is_Weard_Gloves", &ThisClass::Is_Weard_Gloves, CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("BoxComp", &ThisClass::BoxComp, CPF_VisibleAnywhere, EAccess::Protected);
+    REFLECT_PROPERTY(C, Is_Weard_Gloves, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, BoxComp, CPF_VisibleAnywhere, EAccess::Protected);
 }
 
 AGX_GloveActor::AGX_GloveActor()

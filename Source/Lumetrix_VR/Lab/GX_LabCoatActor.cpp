@@ -2,6 +2,7 @@
 
 #include "Assets/ConstructorHelpers.h"
 #include "Assets/StaticMesh.h"
+#include "Physics/OverlapHandler.h"
 #include "Physics/ShapeComponent.h"
 #include "Physics/StaticMeshComponent.h"
 #include "VirtualReality/TP_MotionController.h"
@@ -9,10 +10,8 @@
 IMPLEMENT_CLASS(AGX_LabCoatActor, LUMETRIX_VR_PACKAGE)
 void AGX_LabCoatActor::RegisterReflection(TClassBuilder<AGX_LabCoatActor>& C)
 {
-    C.Property("Is_Weard_Coat", &ThisClass::Is_Weard_Coat, CPF_BlueprintReadWrite, EAccess::Public);
-    C.Function("OnOverlapBegin", &ThisClass::OnOverlapBegin,
-               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"},
-               FUNC_Public | FUNC_Final);
+    REFLECT_PROPERTY(C, Is_Weard_Coat, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_OVERLAP_HANDLER(C, OnOverlapBegin);
 }
 
 AGX_LabCoatActor::AGX_LabCoatActor()

@@ -5,18 +5,17 @@
 #include "Assets/StaticMesh.h"
 #include "Audio/AudioComponent.h"
 #include "Physics/BoxComponent.h"
+#include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
 #include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
 
 IMPLEMENT_CLASS(AGX_LabGoggleActor, LUMETRIX_VR_PACKAGE)
 void AGX_LabGoggleActor::RegisterReflection(TClassBuilder<AGX_LabGoggleActor>& C)
 {
-    C.Property("Is_Weard", &ThisClass::Is_Weard, CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("SSoundSuccess", &ThisClass::SSoundSuccess, CPF_VisibleAnywhere, EAccess::Protected);
-    C.Property("BoxComp", &ThisClass::BoxComp, CPF_VisibleAnywhere, EAccess::Protected);
-    C.Function("OnOverlapBegin", &ThisClass::OnOverlapBegin,
-               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"},
-               FUNC_Public | FUNC_Final);
+    REFLECT_PROPERTY(C, Is_Weard, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, SSoundSuccess, CPF_VisibleAnywhere, EAccess::Protected);
+    REFLECT_PROPERTY(C, BoxComp, CPF_VisibleAnywhere, EAccess::Protected);
+    REFLECT_OVERLAP_HANDLER(C, OnOverlapBegin);
 }
 
 AGX_LabGoggleActor::AGX_LabGoggleActor()

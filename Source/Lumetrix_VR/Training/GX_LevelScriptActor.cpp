@@ -5,10 +5,10 @@
 IMPLEMENT_CLASS(AGX_LevelScriptActor, LUMETRIX_VR_PACKAGE)
 void AGX_LevelScriptActor::RegisterReflection(TClassBuilder<AGX_LevelScriptActor>& C)
 {
-    C.Property("ACT", &ThisClass::ACT, CPF_EditAnywhere, EAccess::Public);
-    C.Property("Status", &ThisClass::Status, CPF_BlueprintReadWrite, EAccess::Public);
-    C.Function("GetStatus", &ThisClass::GetStatus, {}, FUNC_Public | FUNC_Final);
-    C.Function("SetStatus", &ThisClass::SetStatus, {"i"}, FUNC_Public | FUNC_Final);
+    REFLECT_PROPERTY(C, ACT, CPF_EditAnywhere, EAccess::Public);
+    REFLECT_PROPERTY(C, Status, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_FUNCTION(C, GetStatus, {}, FUNC_Public | FUNC_Final);
+    REFLECT_FUNCTION(C, SetStatus, {"i"}, FUNC_Public | FUNC_Final);
 }
 
 AGX_LevelScriptActor::AGX_LevelScriptActor()

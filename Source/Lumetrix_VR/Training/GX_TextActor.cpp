@@ -62,19 +62,19 @@ const AGX_TextActor::FCueSlot AGX_TextActor::CueSlots[] = {
 };
 void AGX_TextActor::RegisterReflection(TClassBuilder<AGX_TextActor>& C)
 {
-    C.Property("TextComp1", &ThisClass::TextComp1, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("TextComp2", &ThisClass::TextComp2, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("TextComp3", &ThisClass::TextComp3, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("IsShow", &ThisClass::IsShow, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("WhiteBoard", &ThisClass::WhiteBoard, CPF_VisibleAnywhere, EAccess::Private);
-    C.Property("BlackBoard", &ThisClass::BlackBoard, CPF_VisibleAnywhere, EAccess::Private);
+    REFLECT_PROPERTY(C, TextComp1, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, TextComp2, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, TextComp3, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, IsShow, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, WhiteBoard, CPF_VisibleAnywhere, EAccess::Private);
+    REFLECT_PROPERTY(C, BlackBoard, CPF_VisibleAnywhere, EAccess::Private);
     for (const FCueSlot& Slot : CueSlots)
     {
         C.Property(Slot.MemberName, Slot.Member, CPF_VisibleAnywhere, EAccess::Private);
     }
-    C.Property("SSound41", &ThisClass::SSound41, CPF_VisibleAnywhere, EAccess::Private);
-    C.Function("ClearTextLines", &ThisClass::ClearTextLines, {}, FUNC_Public | FUNC_Final);
-    C.Function("SetTextLines", &ThisClass::SetTextLines, {"string1", "string2", "string3"}, FUNC_Public | FUNC_Final);
+    REFLECT_PROPERTY(C, SSound41, CPF_VisibleAnywhere, EAccess::Private);
+    REFLECT_FUNCTION(C, ClearTextLines, {}, FUNC_Public | FUNC_Final);
+    REFLECT_FUNCTION(C, SetTextLines, {"string1", "string2", "string3"}, FUNC_Public | FUNC_Final);
 }
 
 namespace

@@ -7,8 +7,8 @@
 IMPLEMENT_CLASS(AGX_DynamicActor, LUMETRIX_VR_PACKAGE)
 void AGX_DynamicActor::RegisterReflection(TClassBuilder<AGX_DynamicActor>& C)
 {
-    C.Property("m_isPickable", &ThisClass::m_isPickable, CPF_EditInstanceOnly, EAccess::Protected);
-    C.Function("ResetActorState", &ThisClass::ResetActorState, {}, FUNC_Public);
+    REFLECT_PROPERTY(C, m_isPickable, CPF_EditInstanceOnly, EAccess::Protected);
+    REFLECT_FUNCTION(C, ResetActorState, {}, FUNC_Public);
 }
 
 AGX_DynamicActor::AGX_DynamicActor()

@@ -3,15 +3,15 @@
 #include "Assets/ConstructorHelpers.h"
 #include "Assets/StaticMesh.h"
 #include "Physics/BoxComponent.h"
+#include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
 #include "VirtualReality/GX_DynamicActor.h"
 
 IMPLEMENT_CLASS(AGX_FloorActor, LUMETRIX_VR_PACKAGE)
 void AGX_FloorActor::RegisterReflection(TClassBuilder<AGX_FloorActor>& C)
 {
-    C.Property("teleportDynamicActorTimer", &ThisClass::teleportDynamicActorTimer, CPF_EditAnywhere, EAccess::Public);
-    C.Function("OnComponentBeginOverlap", &ThisClass::OnComponentBeginOverlap,
-        {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, FUNC_Public | FUNC_Final);
+    REFLECT_PROPERTY(C, teleportDynamicActorTimer, CPF_EditAnywhere, EAccess::Public);
+    REFLECT_OVERLAP_HANDLER(C, OnComponentBeginOverlap);
 }
 
 AGX_FloorActor::AGX_FloorActor()

@@ -6,8 +6,8 @@
 IMPLEMENT_CLASS(AGX_StaticActor, LUMETRIX_VR_PACKAGE)
 void AGX_StaticActor::RegisterReflection(TClassBuilder<AGX_StaticActor>& C)
 {
-    C.Property("meshComp", &ThisClass::meshComp, CPF_VisibleAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
-    C.Property("shapeComp", &ThisClass::shapeComp, CPF_VisibleAnywhere, EAccess::Protected);
+    REFLECT_PROPERTY(C, meshComp, CPF_VisibleAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, shapeComp, CPF_VisibleAnywhere, EAccess::Protected);
 }
 
 AGX_StaticActor::AGX_StaticActor()

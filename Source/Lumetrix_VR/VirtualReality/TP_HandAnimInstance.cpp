@@ -3,10 +3,10 @@
 IMPLEMENT_CLASS(UTP_HandAnimInstance, LUMETRIX_VR_PACKAGE)
 void UTP_HandAnimInstance::RegisterReflection(TClassBuilder<UTP_HandAnimInstance>& C)
 {
-    C.Property("CurrentGripState", &ThisClass::CurrentGripState, CPF_EditDefaultsOnly | CPF_BlueprintReadWrite, EAccess::Private);
-    C.Property("HandGuestureParameters", &ThisClass::HandGuestureParameters, CPF_EditDefaultsOnly | CPF_BlueprintReadWrite,
+    REFLECT_PROPERTY(C, CurrentGripState, CPF_EditDefaultsOnly | CPF_BlueprintReadWrite, EAccess::Private);
+    REFLECT_PROPERTY(C, HandGuestureParameters, CPF_EditDefaultsOnly | CPF_BlueprintReadWrite,
                EAccess::Private);
-    C.Function("SetGripState", &ThisClass::SetGripState, {"GripState", "HandGestureInput"}, FUNC_Public | FUNC_Final | FUNC_BlueprintCallable);
+    REFLECT_FUNCTION(C, SetGripState, {"GripState", "HandGestureInput"}, FUNC_Public | FUNC_Final | FUNC_BlueprintCallable);
 }
 
 UTP_HandAnimInstance::UTP_HandAnimInstance()

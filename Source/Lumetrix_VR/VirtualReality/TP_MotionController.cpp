@@ -10,6 +10,7 @@
 #include "Navigation/NavigationSystem.h"
 #include "Physics/KismetSystemLibrary.h"
 #include "Physics/MinimumAreaRectangle.h"
+#include "Physics/OverlapHandler.h"
 #include "Physics/PredictProjectilePath.h"
 #include "Physics/SphereComponent.h"
 #include "Physics/StaticMeshComponent.h"
@@ -32,56 +33,55 @@ void ATP_MotionController::RegisterReflection(TClassBuilder<ATP_MotionController
 {
     constexpr uint64 Visible = CPF_VisibleAnywhere | CPF_BlueprintReadOnly;
     constexpr uint64 Defaults = CPF_EditDefaultsOnly | CPF_BlueprintReadWrite;
-    C.Property("RootScene", &ThisClass::RootScene, Visible, EAccess::Private);
-    C.Property("MotionController", &ThisClass::MotionController, Visible, EAccess::Private);
-    C.Property("HandMesh", &ThisClass::HandMesh, Visible, EAccess::Private);
-    C.Property("ArcDirection", &ThisClass::ArcDirection, Visible, EAccess::Private);
-    C.Property("ArcSpline", &ThisClass::ArcSpline, Visible, EAccess::Private);
-    C.Property("ArcEndPoint", &ThisClass::ArcEndPoint, Visible, EAccess::Private);
-    C.Property("TeleportCylinder", &ThisClass::TeleportCylinder, Visible, EAccess::Private);
-    C.Property("Ring", &ThisClass::Ring, Visible, EAccess::Private);
-    C.Property("Arrow", &ThisClass::Arrow, Visible, EAccess::Private);
-    C.Property("RoomScaleMesh", &ThisClass::RoomScaleMesh, Visible, EAccess::Private);
-    C.Property("SteamVRChaperone", &ThisClass::SteamVRChaperone, Visible, EAccess::Private);
-    C.Property("CurrentGripState", &ThisClass::CurrentGripState, Defaults, EAccess::Private);
-    C.Property("AttachedActor", &ThisClass::AttachedActor, Defaults, EAccess::Private);
-    C.Property("bIsTeleporterActive", &ThisClass::bIsTeleporterActive, Defaults, EAccess::Private);
-    C.Property("SplineMeshes", &ThisClass::SplineMeshes, Defaults, EAccess::Private);
-    C.Property("bLastFrameValidDestination", &ThisClass::bLastFrameValidDestination, Defaults, EAccess::Private);
-    C.Property("bIsRoomScale", &ThisClass::bIsRoomScale, Defaults, EAccess::Private);
-    C.Property("TeleportDestination", &ThisClass::TeleportDestination, Defaults, EAccess::Private);
-    C.Property("bIsValidTeleportDestination", &ThisClass::bIsValidTeleportDestination, Defaults, EAccess::Private);
-    C.Property("bWantsToGrip", &ThisClass::bWantsToGrip, Defaults, EAccess::Private);
-    C.Property("TeleportRotation", &ThisClass::TeleportRotation, Defaults, EAccess::Private);
-    C.Property("TeleportLaunchVelocity", &ThisClass::TeleportLaunchVelocity, Defaults, EAccess::Private);
-    C.Property("InitialControllerRotation", &ThisClass::InitialControllerRotation, Defaults, EAccess::Private);
-    C.Property("VRHapticEffect", &ThisClass::VRHapticEffect, Defaults, EAccess::Private);
-    C.Property("BeamMesh", &ThisClass::BeamMesh, Defaults, EAccess::Private);
-    C.Property("BeamMaterial", &ThisClass::BeamMaterial, Defaults, EAccess::Private);
-    C.Property("GloveMaterial", &ThisClass::GloveMaterial, Defaults, EAccess::Private);
-    C.Property("GrabShpere", &ThisClass::GrabShpere, Visible, EAccess::Public);
-    C.Property("Hand", &ThisClass::Hand, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, RootScene, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, MotionController, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, HandMesh, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, ArcDirection, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, ArcSpline, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, ArcEndPoint, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, TeleportCylinder, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, Ring, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, Arrow, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, RoomScaleMesh, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, SteamVRChaperone, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, CurrentGripState, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, AttachedActor, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, bIsTeleporterActive, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, SplineMeshes, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, bLastFrameValidDestination, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, bIsRoomScale, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, TeleportDestination, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, bIsValidTeleportDestination, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, bWantsToGrip, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, TeleportRotation, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, TeleportLaunchVelocity, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, InitialControllerRotation, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, VRHapticEffect, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, BeamMesh, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, BeamMaterial, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, GloveMaterial, Defaults, EAccess::Private);
+    REFLECT_PROPERTY(C, GrabShpere, Visible, EAccess::Public);
+    REFLECT_PROPERTY(C, Hand, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
 
     constexpr uint32 Callable = FUNC_Public | FUNC_Final | FUNC_BlueprintCallable;
-    C.Function("GrabActor", &ThisClass::GrabActor, {}, Callable);
-    C.Function("ReleaseActor", &ThisClass::ReleaseActor, {}, Callable);
-    C.Function("GetActorNearHand", &ThisClass::GetActorNearHand, {}, Callable | FUNC_BlueprintPure);
-    C.Function("GetIsGrabActor", &ThisClass::GetIsGrabActor, {}, Callable);
-    C.Function("UpdateHandAnimation", &ThisClass::UpdateHandAnimation, {}, Callable);
-    C.Function("RumbleController", &ThisClass::RumbleController, {"Intensity"}, Callable);
-    C.Function("OnComponentBeginOverlap", &ThisClass::OnComponentBeginOverlap,
-               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, FUNC_Public | FUNC_Final);
-    C.Function("ActivateTeleporter", &ThisClass::ActivateTeleporter, {}, Callable);
-    C.Function("DisableTeleporter", &ThisClass::DisableTeleporter, {}, Callable);
-    C.Function("ClearArc", &ThisClass::ClearArc, {}, Callable);
-    C.Function("TraceTeleportDestination", &ThisClass::TraceTeleportDestination, {"TracePoints", "NavMeshLocation", "TraceLocation"},
+    REFLECT_FUNCTION(C, GrabActor, {}, Callable);
+    REFLECT_FUNCTION(C, ReleaseActor, {}, Callable);
+    REFLECT_FUNCTION(C, GetActorNearHand, {}, Callable | FUNC_BlueprintPure);
+    REFLECT_FUNCTION(C, GetIsGrabActor, {}, Callable);
+    REFLECT_FUNCTION(C, UpdateHandAnimation, {}, Callable);
+    REFLECT_FUNCTION(C, RumbleController, {"Intensity"}, Callable);
+    REFLECT_OVERLAP_HANDLER(C, OnComponentBeginOverlap);
+    REFLECT_FUNCTION(C, ActivateTeleporter, {}, Callable);
+    REFLECT_FUNCTION(C, DisableTeleporter, {}, Callable);
+    REFLECT_FUNCTION(C, ClearArc, {}, Callable);
+    REFLECT_FUNCTION(C, TraceTeleportDestination, {"TracePoints", "NavMeshLocation", "TraceLocation"},
                Callable);
-    C.Function("UpdateArcSpline", &ThisClass::UpdateArcSpline, {"FoundValidLocation", "SplinePoints"}, Callable);
-    C.Function("UpdateArcEndPoint", &ThisClass::UpdateArcEndPoint, {"ValidLocationFound", "NewLocation"}, Callable);
-    C.Function("GetTeleportDestination", &ThisClass::GetTeleportDestination, {"MyLocation", "MyRotation"},
+    REFLECT_FUNCTION(C, UpdateArcSpline, {"FoundValidLocation", "SplinePoints"}, Callable);
+    REFLECT_FUNCTION(C, UpdateArcEndPoint, {"ValidLocationFound", "NewLocation"}, Callable);
+    REFLECT_FUNCTION(C, GetTeleportDestination, {"MyLocation", "MyRotation"},
                Callable | FUNC_BlueprintPure);
-    C.Function("SetupRoomScaleOutline", &ThisClass::SetupRoomScaleOutline, {}, Callable);
-    C.Function("UpdateRoomScaleOutline", &ThisClass::UpdateRoomScaleOutline, {}, Callable);
+    REFLECT_FUNCTION(C, SetupRoomScaleOutline, {}, Callable);
+    REFLECT_FUNCTION(C, UpdateRoomScaleOutline, {}, Callable);
 }
 
 namespace

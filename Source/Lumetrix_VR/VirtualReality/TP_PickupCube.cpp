@@ -10,7 +10,7 @@ IMPLEMENT_CLASS(ATP_PickupCube, LUMETRIX_VR_PACKAGE)
 void ATP_PickupCube::RegisterReflection(TClassBuilder<ATP_PickupCube>& C)
 {
     C.Interface<ITP_InteractionInterface>();
-    C.Property("PickupMesh", &ThisClass::PickupMesh, CPF_VisibleAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, PickupMesh, CPF_VisibleAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
 }
 
 ATP_PickupCube::ATP_PickupCube()

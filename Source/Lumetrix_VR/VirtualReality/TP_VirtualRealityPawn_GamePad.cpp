@@ -22,34 +22,34 @@ IMPLEMENT_CLASS(ATP_VirtualRealityPawn_GamePad, "/Script/Lumetrix_VR")
 void ATP_VirtualRealityPawn_GamePad::RegisterReflection(TClassBuilder<ATP_VirtualRealityPawn_GamePad>& C)
 {
     constexpr auto Visible = CPF_VisibleAnywhere | CPF_BlueprintReadOnly;
-    C.Property("RootScene", &ThisClass::RootScene, Visible, EAccess::Private);
-    C.Property("CameraBase", &ThisClass::CameraBase, Visible, EAccess::Private);
-    C.Property("VRCamera", &ThisClass::VRCamera, Visible, EAccess::Private);
-    C.Property("TraceDirection", &ThisClass::TraceDirection, Visible, EAccess::Private);
-    C.Property("TeleportPin", &ThisClass::TeleportPin, Visible, EAccess::Private);
-    C.Property("Ring", &ThisClass::Ring, Visible, EAccess::Private);
-    C.Property("Arrow", &ThisClass::Arrow, Visible, EAccess::Private);
-    C.Property("PinnedLocation", &ThisClass::PinnedLocation, Visible, EAccess::Private);
-    C.Property("bLocationFound", &ThisClass::bLocationFound, Visible, EAccess::Private);
-    C.Property("bLocationPinned", &ThisClass::bLocationPinned, Visible, EAccess::Private);
-    C.Property("PinnedRotation", &ThisClass::PinnedRotation, Visible, EAccess::Private);
-    C.Property("RotationLengthThreshold", &ThisClass::RotationLengthThreshold, Visible, EAccess::Private);
-    C.Property("CurrentLookAtLocation", &ThisClass::CurrentLookAtLocation, Visible, EAccess::Private);
-    C.Property("bCurrentLocationValid", &ThisClass::bCurrentLocationValid, Visible, EAccess::Private);
-    C.Property("FadeOutDuration", &ThisClass::FadeOutDuration, Visible, EAccess::Private);
-    C.Property("FadeInDuration", &ThisClass::FadeInDuration, Visible, EAccess::Private);
-    C.Property("TeleportFadeColor", &ThisClass::TeleportFadeColor, Visible, EAccess::Private);
-    C.Property("DefaultPlayerHeight", &ThisClass::DefaultPlayerHeight, Visible, EAccess::Private);
-    C.Property("RingGlowMatInst", &ThisClass::RingGlowMatInst, Visible, EAccess::Private);
-    C.Property("bUseGamepad", &ThisClass::bUseGamepad, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, RootScene, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, CameraBase, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, VRCamera, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, TraceDirection, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, TeleportPin, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, Ring, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, Arrow, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, PinnedLocation, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, bLocationFound, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, bLocationPinned, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, PinnedRotation, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, RotationLengthThreshold, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, CurrentLookAtLocation, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, bCurrentLocationValid, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, FadeOutDuration, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, FadeInDuration, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, TeleportFadeColor, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, DefaultPlayerHeight, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, RingGlowMatInst, Visible, EAccess::Private);
+    REFLECT_PROPERTY(C, bUseGamepad, Visible, EAccess::Private);
 
     constexpr auto Callable = FUNC_Native | FUNC_Public | FUNC_Final | FUNC_BlueprintCallable;
     constexpr auto Pure = Callable | FUNC_BlueprintPure;
-    C.Function("GetTeleportDestination", &ThisClass::GetTeleportDestination, {"MyLocation", "HitNormal"}, Pure);
-    C.Function("GetThumbstickFacingDirection", &ThisClass::GetThumbstickFacingDirection, {}, Pure);
-    C.Function("ShouldUpdateFacingDirection", &ThisClass::ShouldUpdateFacingDirection, {}, Pure);
-    C.Function("UpdateTeleportDirection", &ThisClass::UpdateTeleportDirection, {}, Callable);
-    C.Function("TeleportActor", &ThisClass::TeleportActor, {}, FUNC_Native | FUNC_Public | FUNC_Final);
+    REFLECT_FUNCTION(C, GetTeleportDestination, {"MyLocation", "HitNormal"}, Pure);
+    REFLECT_FUNCTION(C, GetThumbstickFacingDirection, {}, Pure);
+    REFLECT_FUNCTION(C, ShouldUpdateFacingDirection, {}, Pure);
+    REFLECT_FUNCTION(C, UpdateTeleportDirection, {}, Callable);
+    REFLECT_FUNCTION(C, TeleportActor, {}, FUNC_Native | FUNC_Public | FUNC_Final);
 }
 
 namespace

@@ -16,33 +16,33 @@ void ATP_VirtualRealityPawn_Motion::RegisterReflection(TClassBuilder<ATP_Virtual
 {
     constexpr auto Component = CPF_VisibleAnywhere | CPF_BlueprintReadOnly;
     constexpr auto Result = CPF_EditDefaultsOnly | CPF_BlueprintReadWrite;
-    C.Property("RootScene", &ThisClass::RootScene, Component, EAccess::Private);
-    C.Property("CameraBase", &ThisClass::CameraBase, Component, EAccess::Private);
-    C.Property("VRCamera", &ThisClass::VRCamera, Component, EAccess::Private);
-    C.Property("Score", &ThisClass::Score, Result, EAccess::Public);
-    C.Property("Errors", &ThisClass::Errors, Result, EAccess::Public);
-    C.Property("isFinished", &ThisClass::isFinished, Result, EAccess::Public);
-    C.Property("LeftController", &ThisClass::LeftController, Component, EAccess::Private);
-    C.Property("RightController", &ThisClass::RightController, Component, EAccess::Private);
-    C.Property("FadeOutDuration", &ThisClass::FadeOutDuration, Component, EAccess::Private);
-    C.Property("FadeInDuration", &ThisClass::FadeInDuration, Component, EAccess::Private);
-    C.Property("bIsTeleporting", &ThisClass::bIsTeleporting, Component, EAccess::Private);
-    C.Property("TeleportFadeColor", &ThisClass::TeleportFadeColor, Component, EAccess::Private);
-    C.Property("ThumbDeadzone", &ThisClass::ThumbDeadzone, Component, EAccess::Private);
-    C.Property("bRightStickDown", &ThisClass::bRightStickDown, Component, EAccess::Private);
-    C.Property("bLeftStickDown", &ThisClass::bLeftStickDown, Component, EAccess::Private);
-    C.Property("DefaultPlayerHeight", &ThisClass::DefaultPlayerHeight, Component, EAccess::Private);
-    C.Property("bUseControllerRollToRotate", &ThisClass::bUseControllerRollToRotate, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, RootScene, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, CameraBase, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, VRCamera, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, Score, Result, EAccess::Public);
+    REFLECT_PROPERTY(C, Errors, Result, EAccess::Public);
+    REFLECT_PROPERTY(C, isFinished, Result, EAccess::Public);
+    REFLECT_PROPERTY(C, LeftController, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, RightController, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, FadeOutDuration, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, FadeInDuration, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, bIsTeleporting, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, TeleportFadeColor, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, ThumbDeadzone, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, bRightStickDown, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, bLeftStickDown, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, DefaultPlayerHeight, Component, EAccess::Private);
+    REFLECT_PROPERTY(C, bUseControllerRollToRotate, Component, EAccess::Private);
 
     constexpr auto Plain = FUNC_Native | FUNC_Public | FUNC_Final;
-    C.Function("ExecuteTeleportation", &ThisClass::ExecuteTeleportation, {"MotionController"}, Plain);
-    C.Function("TeleportActor", &ThisClass::TeleportActor, {"MotionController"}, Plain);
-    C.Function("GetRotationFromInput", &ThisClass::GetRotationFromInput, {"UpAxis", "RightAxis", "MotionController"}, Plain);
-    C.Function("GetScore", &ThisClass::GetScore, {}, Plain);
-    C.Function("SetScore", &ThisClass::SetScore, {"i"}, Plain);
-    C.Function("GetErrors", &ThisClass::GetErrors, {}, Plain);
-    C.Function("SetErrors", &ThisClass::SetErrors, {"i"}, Plain);
-    C.Function("SetisFinished", &ThisClass::SetisFinished, {"i"}, Plain);
+    REFLECT_FUNCTION(C, ExecuteTeleportation, {"MotionController"}, Plain);
+    REFLECT_FUNCTION(C, TeleportActor, {"MotionController"}, Plain);
+    REFLECT_FUNCTION(C, GetRotationFromInput, {"UpAxis", "RightAxis", "MotionController"}, Plain);
+    REFLECT_FUNCTION(C, GetScore, {}, Plain);
+    REFLECT_FUNCTION(C, SetScore, {"i"}, Plain);
+    REFLECT_FUNCTION(C, GetErrors, {}, Plain);
+    REFLECT_FUNCTION(C, SetErrors, {"i"}, Plain);
+    REFLECT_FUNCTION(C, SetisFinished, {"i"}, Plain);
 }
 
 ATP_VirtualRealityPawn_Motion::ATP_VirtualRealityPawn_Motion()

@@ -2,6 +2,7 @@
 
 #include "Navigation/NavMeshBoundsVolume.h"
 #include "Physics/CollisionProfile.h"
+#include "Physics/OverlapHandler.h"
 #include "Physics/SphereComponent.h"
 #include "Physics/StaticMeshComponent.h"
 #include "XR/MotionControllerComponent.h"
@@ -10,7 +11,7 @@ IMPLEMENT_CLASS(AHandTestProp, "/Script/HandTests")
 void AHandTestProp::RegisterReflection(TClassBuilder<AHandTestProp>& C)
 {
     C.Interface<ITP_InteractionInterface>();
-    C.Property("Body", &ThisClass::Body);
+    REFLECT_PROPERTY(C, Body);
 }
 
 AHandTestProp::AHandTestProp()
@@ -47,7 +48,7 @@ void AHandTestProp::Drop_Implementation()
 IMPLEMENT_CLASS(AHandTestPlainActor, "/Script/HandTests")
 void AHandTestPlainActor::RegisterReflection(TClassBuilder<AHandTestPlainActor>& C)
 {
-    C.Property("Body", &ThisClass::Body);
+    REFLECT_PROPERTY(C, Body);
 }
 
 AHandTestPlainActor::AHandTestPlainActor()
@@ -71,9 +72,8 @@ AHandTestKnob::AHandTestKnob()
 IMPLEMENT_CLASS(AHandTestHolder, "/Script/HandTests")
 void AHandTestHolder::RegisterReflection(TClassBuilder<AHandTestHolder>& C)
 {
-    C.Property("Slot", &ThisClass::Slot);
-    C.Function("OnSlotOverlapBegin", &ThisClass::OnSlotOverlapBegin,
-               {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
+    REFLECT_PROPERTY(C, Slot);
+    REFLECT_OVERLAP_HANDLER(C, OnSlotOverlapBegin, FUNC_Public);
 }
 
 AHandTestHolder::AHandTestHolder()
@@ -95,9 +95,9 @@ void AHandTestHolder::OnSlotOverlapBegin(UPrimitiveComponent*, AActor* OtherActo
 IMPLEMENT_CLASS(AHandTestPhysicsThing, "/Script/HandTests")
 void AHandTestPhysicsThing::RegisterReflection(TClassBuilder<AHandTestPhysicsThing>& C)
 {
-    C.Property("Root", &ThisClass::Root);
-    C.Property("Mesh", &ThisClass::Mesh);
-    C.Property("Box", &ThisClass::Box);
+    REFLECT_PROPERTY(C, Root);
+    REFLECT_PROPERTY(C, Mesh);
+    REFLECT_PROPERTY(C, Box);
 }
 
 AHandTestPhysicsThing::AHandTestPhysicsThing()
@@ -117,7 +117,7 @@ FVector AHandTestPhysicsThing::GetTouchPoint() const { return GetActorLocation()
 IMPLEMENT_CLASS(AHandTestBlock, "/Script/HandTests")
 void AHandTestBlock::RegisterReflection(TClassBuilder<AHandTestBlock>& C)
 {
-    C.Property("Box", &ThisClass::Box);
+    REFLECT_PROPERTY(C, Box);
 }
 
 AHandTestBlock::AHandTestBlock()

@@ -17,7 +17,7 @@
 IMPLEMENT_CLASS(ATestFloorSlab, "/Script/PawnTests")
 void ATestFloorSlab::RegisterReflection(TClassBuilder<ATestFloorSlab>& C)
 {
-    C.Property("Box", &ThisClass::Box, CPF_VisibleAnywhere, EAccess::Public);
+    REFLECT_PROPERTY(C, Box, CPF_VisibleAnywhere, EAccess::Public);
 }
 
 ATestFloorSlab::ATestFloorSlab()

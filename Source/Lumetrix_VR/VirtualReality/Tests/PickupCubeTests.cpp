@@ -246,8 +246,8 @@ public:
 IMPLEMENT_CLASS(APickupTestStick, "/Script/PelmoraTests")
 void APickupTestStick::RegisterReflection(TClassBuilder<APickupTestStick>& C)
 {
-    C.Property("Controller", &ThisClass::Controller);
-    C.Property("Tip", &ThisClass::Tip);
+    REFLECT_PROPERTY(C, Controller);
+    REFLECT_PROPERTY(C, Tip);
 }
 
 TEST_F(FPickupTest, PickupFromAnythingButAHandOnlyStopsThePhysics)

@@ -1,14 +1,15 @@
 #include "VirtualReality/Tests/PropTestTypes.h"
 
 #include "Physics/CollisionProfile.h"
+#include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
 #include "VirtualReality/TP_MotionController.h"
 
 IMPLEMENT_CLASS(APropTestProbe, "/Script/PelmoraTests")
 void APropTestProbe::RegisterReflection(TClassBuilder<APropTestProbe>& C)
 {
-    C.Property("Box", &ThisClass::Box);
-    C.Function("OnBegin", &ThisClass::OnBegin, {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
+    REFLECT_PROPERTY(C, Box);
+    REFLECT_OVERLAP_HANDLER(C, OnBegin, FUNC_Public);
 }
 
 APropTestProbe::APropTestProbe()
@@ -50,8 +51,8 @@ UStaticMesh* CrateMesh()
 IMPLEMENT_CLASS(APropTestCrate, "/Script/PelmoraTests")
 void APropTestCrate::RegisterReflection(TClassBuilder<APropTestCrate>& C)
 {
-    C.Property("Touch", &ThisClass::Touch);
-    C.Function("OnTouchBegin", &ThisClass::OnTouchBegin, {"OverlappedComp", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"});
+    REFLECT_PROPERTY(C, Touch);
+    REFLECT_OVERLAP_HANDLER(C, OnTouchBegin, FUNC_Public);
 }
 
 APropTestCrate::APropTestCrate()
@@ -98,7 +99,7 @@ APropTestFixed::APropTestFixed()
 IMPLEMENT_CLASS(APropTestPawn, "/Script/PelmoraTests")
 void APropTestPawn::RegisterReflection(TClassBuilder<APropTestPawn>& C)
 {
-    C.Property("Body", &ThisClass::Body);
+    REFLECT_PROPERTY(C, Body);
 }
 
 APropTestPawn::APropTestPawn()
