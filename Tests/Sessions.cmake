@@ -85,3 +85,9 @@ pelmora_session(MissingLevel 2 "Nope\\.level\\.json: cannot be read"
                 run --level ${PELMORA_SESSION_DIR}/Levels/Nope.level.json)
 pelmora_session(MissingContent 2 "no content folder" run --content ${PELMORA_SESSION_DIR}/NoSuchFolder)
 pelmora_session(BadOption 2 "unknown option" run --fast)
+
+# Each area keeps its further sessions in a file of its own.
+file(GLOB session_files CONFIGURE_DEPENDS ${PELMORA_SESSION_DIR}/Sessions/*.cmake)
+foreach(session_file ${session_files})
+  include(${session_file})
+endforeach()
