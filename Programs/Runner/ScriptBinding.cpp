@@ -1,20 +1,14 @@
 #include "Runner/ScriptBinding.h"
 
+#include "Runner/ScriptCommands.h"
 #include "Runner/ValueText.h"
 
 #include "Assets/AssetRegistry.h"
-#include "Scene/SceneComponent.h"
-#include "World/Actor.h"
 
 namespace Runner
 {
 namespace
 {
-std::string ClassName(const UObject* Object)
-{
-    return Object->GetClass()->GetName().ToStdString();
-}
-
 UObject* FindSubobject(UObject* Outer, const std::string& Name)
 {
     TArray<UObject*> Subobjects;
@@ -24,31 +18,11 @@ UObject* FindSubobject(UObject* Outer, const std::string& Name)
             return Sub;
     return nullptr;
 }
-
-// An actor without a root, or a component that is no scene component: a move to it
-// would go to the world's origin.
-bool HasNoPlace(UObject* Object)
-{
-    if (const AActor* Actor = Cast<AActor>(Object))
-        return !Actor->GetRootComponent();
-    return Object->IsA(UActorComponent::StaticClass()) && !Object->IsA(USceneComponent::StaticClass());
 }
 
-bool NameMatches(const FInputSettings& Input, const std::string& Name, bool bAxis)
+std::string ClassNameOf(const UObject* Object)
 {
-    const FName Wanted(Name.c_str());
-    if (bAxis)
-    {
-        for (const FInputAxisKeyMapping& M : Input.AxisMappings)
-            if (FName(M.AxisName.c_str()) == Wanted)
-                return true;
-        return false;
-    }
-    for (const FInputActionKeyMapping& M : Input.ActionMappings)
-        if (FName(M.ActionName.c_str()) == Wanted)
-            return true;
-    return false;
-}
+    return Object->GetClass()->GetName().ToStdString();
 }
 
 bool ResolveScriptRef(const FScriptRef& Ref, EScriptOp Op, const FActorLookup& FindActor, FResolvedRef& Out, std::string& Error)
@@ -66,7 +40,7 @@ bool ResolveScriptRef(const FScriptRef& Ref, EScriptOp Op, const FActorLookup& F
         Out.Object = FindSubobject(Out.Actor, Ref.Component);
         if (!Out.Object)
         {
-            Error = "actor '" + Ref.Actor + "' (" + ClassName(Out.Actor) + ") has no component named '" + Ref.Component + "'";
+            Error = "actor '" + Ref.Actor + "' (" + ClassNameOf(Out.Actor) + ") has no component named '" + Ref.Component + "'";
             return false;
         }
     }
@@ -78,7 +52,7 @@ bool ResolveScriptRef(const FScriptRef& Ref, EScriptOp Op, const FActorLookup& F
         Out.Function = Out.Object->GetClass()->FindFunctionByName(FName(Ref.Member.c_str()));
         if (!Out.Function)
         {
-            Error = "'" + Owner + "' (" + ClassName(Out.Object) + ") has no reflected function '" + Ref.Member + "'";
+            Error = "'" + Owner + "' (" + ClassNameOf(Out.Object) + ") has no reflected function '" + Ref.Member + "'";
             return false;
         }
         return true;
@@ -86,7 +60,7 @@ bool ResolveScriptRef(const FScriptRef& Ref, EScriptOp Op, const FActorLookup& F
     Out.Property = Out.Object->GetClass()->FindPropertyByName(FName(Ref.Member.c_str()));
     if (!Out.Property)
     {
-        Error = "'" + Owner + "' (" + ClassName(Out.Object) + ") has no reflected property '" + Ref.Member + "'";
+        Error = "'" + Owner + "' (" + ClassNameOf(Out.Object) + ") has no reflected property '" + Ref.Member + "'";
         return false;
     }
     return true;
@@ -198,50 +172,28 @@ bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, const F
     return true;
 }
 
+void BindMemberCommand(const FScriptCommand& C, const FBindContext& Names, std::vector<std::string>& Errors)
+{
+    std::string Error;
+    FResolvedRef Ref;
+    if (!ResolveScriptRef(C.Target, C.Op, Names.FindActor, Ref, Error) || !CheckScriptValues(C, Ref, Names.FindActor, Error))
+        Errors.push_back(Error);
+}
+
 bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindActor, const FInputSettings& Input,
                        std::vector<FScriptError>& Errors)
 {
     const size_t ErrorsBefore = Errors.size();
-    auto Fail = [&](const FScriptCommand& C, const std::string& Message) { Errors.push_back({Script.File, C.Line, Message}); };
+    const FBindContext Names{FindActor, Input};
     for (const FScriptCommand& C : Script.Commands)
     {
-        std::string Error;
-        FResolvedRef Ref;
-        switch (C.Op)
-        {
-        case EScriptOp::Press:
-        case EScriptOp::Release:
-            if (!NameMatches(Input, C.Name, false))
-                Fail(C, "expected an input action of the project's input settings, got '" + C.Name + "'");
-            break;
-        case EScriptOp::Axis:
-            if (!NameMatches(Input, C.Name, true))
-                Fail(C, "expected an input axis of the project's input settings, got '" + C.Name + "'");
-            else if (C.Yaw < -1.0 || C.Yaw > 1.0)
-                Fail(C, "expected an axis value from -1 to 1, got " + std::to_string(C.Yaw));
-            break;
-        case EScriptOp::Reach:
-        case EScriptOp::Bring:
-            for (const FScriptRef* Part : {&C.Target, C.Op == EScriptOp::Bring ? &C.Held : nullptr})
-            {
-                if (!Part)
-                    continue;
-                if (!ResolveScriptRef(*Part, C.Op, FindActor, Ref, Error))
-                    Fail(C, Error);
-                else if (HasNoPlace(Ref.Object))
-                    Fail(C, "expected something with a place in the world, got '" + Part->Text() + "' (" + ClassName(Ref.Object) +
-                                ", no scene component)");
-            }
-            break;
-        case EScriptOp::Set:
-        case EScriptOp::ExpectProperty:
-        case EScriptOp::Call:
-            if (!ResolveScriptRef(C.Target, C.Op, FindActor, Ref, Error) || !CheckScriptValues(C, Ref, FindActor, Error))
-                Fail(C, Error);
-            break;
-        default:
-            break;
-        }
+        const FScriptCommandKind& Kind = GetScriptCommandKind(C.Op);
+        if (!Kind.Bind)
+            continue;
+        std::vector<std::string> Messages;
+        Kind.Bind(C, Names, Messages);
+        for (const std::string& Message : Messages)
+            Errors.push_back({Script.File, C.Line, Message});
     }
     return Errors.size() == ErrorsBefore;
 }

@@ -48,7 +48,21 @@ bool ResolveActorValue(const FPropertyType* Type, const std::string& Name, const
 // named as values must exist.
 bool CheckScriptValues(const FScriptCommand& Command, const FResolvedRef& Ref, const FActorLookup& FindActor, std::string& Error);
 
-// Binds every command; every fault adds a FILE:LINE error.
+// What a command's check may look at before the first frame.
+struct FBindContext
+{
+    const FActorLookup& FindActor;
+    const FInputSettings& Input;
+};
+
+// The check of set, expect ACTOR.PROPERTY and call: the member resolves and the values
+// suit it.
+void BindMemberCommand(const FScriptCommand& C, const FBindContext& Names, std::vector<std::string>& Errors);
+
+// A class name for messages ("LabPawn_C").
+std::string ClassNameOf(const UObject* Object);
+
+// Binds every command through its kind's check; every fault adds a FILE:LINE error.
 bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindActor, const FInputSettings& Input,
                        std::vector<FScriptError>& Errors);
 }

@@ -3,7 +3,8 @@
 // Trainee scripts: plain text, one command a line, '#' starts a comment.
 // Parsing only checks what the text alone can tell (command words, argument
 // shapes, numbers, ordering); names of actors, properties and input actions
-// are checked against the loaded level before the first frame (SessionScript).
+// are checked against the loaded level before the first frame (ScriptBinding.h);
+// each command's own words, check and run are its entry in ScriptCommands.h.
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,31 @@
+// The summary at the end of a session: the trainee's standing as the pawn keeps it,
+// the session's length and what its frames cost.
+
+#include "Runner/SessionRunner.h"
+
+#include "Runner/ValueText.h"
+
+#include "World/Actor.h"
+
+namespace Runner
+{
+void FSessionRunner::EmitSummary()
+{
+    AActor* Pawn = World ? GetPawn() : nullptr;
+    Summary.Step = CurrentStep();
+    Summary.Score = ReadProperty<float>(Pawn, "Score", 0.0f);
+    Summary.Errors = ReadProperty<int32>(Pawn, "Errors", 0);
+    Summary.bIsFinished = ReadProperty<bool>(Pawn, "isFinished", false);
+    Log.Emit("summary", Frames, Time(),
+             {{"step", Summary.Step ? FSessionLog::FEvent(*Summary.Step) : FSessionLog::FEvent()},
+              {"Score", Summary.Score},
+              {"Errors", Summary.Errors},
+              {"isFinished", Summary.bIsFinished},
+              {"frames", Frames},
+              {"rate", Options.Rate},
+              {"trainingSeconds", Time()},
+              {"wallSeconds", WallSeconds},
+              {"frameMeanUs", Summary.FrameCosts.Mean()},
+              {"frameP99Us", Summary.FrameCosts.Percentile(99)}});
+}
+}
