@@ -1,6 +1,6 @@
 #include "VirtualReality/GX_GameInstance.h"
 
-IMPLEMENT_CLASS(UGX_GameInstance, "/Script/Lumetrix_VR")
+IMPLEMENT_CLASS(UGX_GameInstance, LUMETRIX_VR_PACKAGE)
 
 void UGX_GameInstance::RegisterReflection(TClassBuilder<UGX_GameInstance>&)
 {

@@ -2,7 +2,7 @@
 
 #include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
 
-IMPLEMENT_CLASS(ATP_VRGameModeBaseCPP, "/Script/Lumetrix_VR")
+IMPLEMENT_CLASS(ATP_VRGameModeBaseCPP, LUMETRIX_VR_PACKAGE)
 
 void ATP_VRGameModeBaseCPP::RegisterReflection(TClassBuilder<ATP_VRGameModeBaseCPP>&)
 {

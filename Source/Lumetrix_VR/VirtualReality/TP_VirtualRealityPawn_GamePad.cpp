@@ -17,7 +17,7 @@
 #include "XR/HeadMountedDisplayFunctionLibrary.h"
 #include "XR/InputComponent.h"
 
-IMPLEMENT_CLASS(ATP_VirtualRealityPawn_GamePad, "/Script/Lumetrix_VR")
+IMPLEMENT_CLASS(ATP_VirtualRealityPawn_GamePad, LUMETRIX_VR_PACKAGE)
 
 void ATP_VirtualRealityPawn_GamePad::RegisterReflection(TClassBuilder<ATP_VirtualRealityPawn_GamePad>& C)
 {

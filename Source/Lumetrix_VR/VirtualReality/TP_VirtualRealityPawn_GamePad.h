@@ -26,36 +26,36 @@ public:
     void Tick(float DeltaSeconds) override;
     void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
 
-    UFUNCTION() bool GetTeleportDestination(FVector& MyLocation, FVector& HitNormal);
-    UFUNCTION() FVector GetThumbstickFacingDirection();
-    UFUNCTION() bool ShouldUpdateFacingDirection();
-    UFUNCTION() void UpdateTeleportDirection();
+    UFUNCTION(BlueprintCallable, BlueprintPure) bool GetTeleportDestination(FVector& MyLocation, FVector& HitNormal);
+    UFUNCTION(BlueprintCallable, BlueprintPure) FVector GetThumbstickFacingDirection();
+    UFUNCTION(BlueprintCallable, BlueprintPure) bool ShouldUpdateFacingDirection();
+    UFUNCTION(BlueprintCallable) void UpdateTeleportDirection();
     UFUNCTION() void TeleportActor();
 
 protected:
     void BeginPlay() override;
 
 private:
-    UPROPERTY() USceneComponent* RootScene = nullptr;
-    UPROPERTY() USceneComponent* CameraBase = nullptr;
-    UPROPERTY() UCameraComponent* VRCamera = nullptr;
-    UPROPERTY() UArrowComponent* TraceDirection = nullptr;
-    UPROPERTY() UStaticMeshComponent* TeleportPin = nullptr;
-    UPROPERTY() UStaticMeshComponent* Ring = nullptr;
-    UPROPERTY() UStaticMeshComponent* Arrow = nullptr;
-    UPROPERTY() FVector PinnedLocation = FVector::ZeroVector;
-    UPROPERTY() bool bLocationFound = false;
-    UPROPERTY() bool bLocationPinned = false;
-    UPROPERTY() FRotator PinnedRotation = FRotator::ZeroRotator;
-    UPROPERTY() float RotationLengthThreshold = 100.0f;
-    UPROPERTY() FVector CurrentLookAtLocation = FVector::ZeroVector;
-    UPROPERTY() bool bCurrentLocationValid = false;
-    UPROPERTY() float FadeOutDuration = 0.1f;
-    UPROPERTY() float FadeInDuration = 0.2f;
-    UPROPERTY() FLinearColor TeleportFadeColor = FLinearColor(FColor::Black);
-    UPROPERTY() float DefaultPlayerHeight = 180.0f;
-    UPROPERTY() UMaterialInstanceDynamic* RingGlowMatInst = nullptr;
-    UPROPERTY() bool bUseGamepad = true;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) USceneComponent* RootScene = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) USceneComponent* CameraBase = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) UCameraComponent* VRCamera = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) UArrowComponent* TraceDirection = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) UStaticMeshComponent* TeleportPin = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) UStaticMeshComponent* Ring = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) UStaticMeshComponent* Arrow = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) FVector PinnedLocation = FVector::ZeroVector;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) bool bLocationFound = false;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) bool bLocationPinned = false;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) FRotator PinnedRotation = FRotator::ZeroRotator;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) float RotationLengthThreshold = 100.0f;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) FVector CurrentLookAtLocation = FVector::ZeroVector;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) bool bCurrentLocationValid = false;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) float FadeOutDuration = 0.1f;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) float FadeInDuration = 0.2f;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) FLinearColor TeleportFadeColor = FLinearColor(FColor::Black);
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) float DefaultPlayerHeight = 180.0f;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) UMaterialInstanceDynamic* RingGlowMatInst = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) bool bUseGamepad = true;
     FTimerHandle TeleportTimerHandle;
 
     void OnResetVR();

@@ -10,7 +10,7 @@
 #include "XR/MotionControllerComponent.h"
 #include "Physics/StaticMeshComponent.h"
 
-IMPLEMENT_CLASS(ATP_VirtualRealityPawn_Motion, "/Script/Lumetrix_VR")
+IMPLEMENT_CLASS(ATP_VirtualRealityPawn_Motion, LUMETRIX_VR_PACKAGE)
 
 void ATP_VirtualRealityPawn_Motion::RegisterReflection(TClassBuilder<ATP_VirtualRealityPawn_Motion>& C)
 {

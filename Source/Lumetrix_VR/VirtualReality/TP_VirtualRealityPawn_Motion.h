@@ -42,27 +42,27 @@ protected:
     void BeginPlay() override;
 
 private:
-    UPROPERTY() USceneComponent* RootScene = nullptr;
-    UPROPERTY() USceneComponent* CameraBase = nullptr;
-    UPROPERTY() UCameraComponent* VRCamera = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) USceneComponent* RootScene = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) USceneComponent* CameraBase = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) UCameraComponent* VRCamera = nullptr;
 
 public:
-    UPROPERTY() float Score = -5.0f;
-    UPROPERTY() int32 Errors = 35;
-    UPROPERTY() bool isFinished = false;
+    UPROPERTY(EditDefaultsOnly, BlueprintReadWrite) float Score = -5.0f;
+    UPROPERTY(EditDefaultsOnly, BlueprintReadWrite) int32 Errors = 35;
+    UPROPERTY(EditDefaultsOnly, BlueprintReadWrite) bool isFinished = false;
 
 private:
-    UPROPERTY() ATP_MotionController* LeftController = nullptr;
-    UPROPERTY() ATP_MotionController* RightController = nullptr;
-    UPROPERTY() float FadeOutDuration = 0.1f;
-    UPROPERTY() float FadeInDuration = 0.2f;
-    UPROPERTY() bool bIsTeleporting = false;
-    UPROPERTY() FLinearColor TeleportFadeColor = FLinearColor(FColor::Black);
-    UPROPERTY() float ThumbDeadzone = 0.7f;
-    UPROPERTY() bool bRightStickDown = false;
-    UPROPERTY() bool bLeftStickDown = false;
-    UPROPERTY() float DefaultPlayerHeight = 180.0f;
-    UPROPERTY() bool bUseControllerRollToRotate = false;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) ATP_MotionController* LeftController = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) ATP_MotionController* RightController = nullptr;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) float FadeOutDuration = 0.1f;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) float FadeInDuration = 0.2f;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) bool bIsTeleporting = false;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) FLinearColor TeleportFadeColor = FLinearColor(FColor::Black);
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) float ThumbDeadzone = 0.7f;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) bool bRightStickDown = false;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) bool bLeftStickDown = false;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) float DefaultPlayerHeight = 180.0f;
+    UPROPERTY(VisibleAnywhere, BlueprintReadOnly) bool bUseControllerRollToRotate = false;
     FTimerHandle TeleportTimerHandle;
 
     ATP_MotionController* SpawnHand(EControllerHand Side);
