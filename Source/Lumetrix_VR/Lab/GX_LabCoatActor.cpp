@@ -5,7 +5,7 @@
 #include "Physics/OverlapHandler.h"
 #include "Physics/ShapeComponent.h"
 #include "Physics/StaticMeshComponent.h"
-#include "VirtualReality/TP_MotionController.h"
+#include "VirtualReality/PropRules.h"
 
 IMPLEMENT_CLASS(AGX_LabCoatActor, LUMETRIX_VR_PACKAGE)
 void AGX_LabCoatActor::RegisterReflection(TClassBuilder<AGX_LabCoatActor>& C)
@@ -35,7 +35,7 @@ void AGX_LabCoatActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, A
                                       const FHitResult& /*SweepResult*/)
 {
     // Only a hand puts the coat on, whatever it holds.
-    if (!Cast<ATP_MotionController>(OtherActor))
+    if (!PropRules::AsHand(OtherActor))
     {
         return;
     }

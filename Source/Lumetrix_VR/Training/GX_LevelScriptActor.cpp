@@ -28,14 +28,21 @@ void AGX_LevelScriptActor::SetStatus(int32 i)
     Status = i;
 }
 
-AGX_LevelScriptActor* AGX_LevelScriptActor::FromWorld(const UWorld* World)
+AGX_LevelScriptActor* AGX_LevelScriptActor::FromWorld(const UObject* WorldContext)
 {
+    const UWorld* World = WorldContext ? WorldContext->GetWorld() : nullptr;
     return World ? Cast<AGX_LevelScriptActor>(World->GetLevelScriptActor()) : nullptr;
 }
 
-bool AGX_LevelScriptActor::AdvanceStatus(const UWorld* World, int32 From, int32 To)
+std::optional<int32> AGX_LevelScriptActor::ReadStatus(const UObject* WorldContext)
 {
-    AGX_LevelScriptActor* Level = FromWorld(World);
+    const AGX_LevelScriptActor* Level = FromWorld(WorldContext);
+    return Level ? std::optional<int32>(Level->Status) : std::nullopt;
+}
+
+bool AGX_LevelScriptActor::AdvanceStatus(const UObject* WorldContext, int32 From, int32 To)
+{
+    AGX_LevelScriptActor* Level = FromWorld(WorldContext);
     if (!Level || Level->Status != From)
     {
         return false;

@@ -4,11 +4,11 @@
 #include "Lumetrix_VR.h"
 #include "World/LevelScriptActor.h"
 
-class UWorld;
+#include <optional>
 
 // The level's script actor: holds the training step. Every reader and writer of the
-// step fetches it from its world each time (FromWorld) and advances the step only
-// by compare-and-set (AdvanceStatus), so no actor keeps a stale step or pointer.
+// step fetches it from its world each time (ReadStatus, FromWorld) and advances the
+// step only by compare-and-set (AdvanceStatus), so no actor keeps a stale step or pointer.
 UCLASS()
 class LUMETRIX_VR_API AGX_LevelScriptActor : public ALevelScriptActor
 {
@@ -30,10 +30,15 @@ public:
     UFUNCTION()
     void SetStatus(int32 i);
 
+    // WorldContext is the asker (an actor, or the world itself); without a world, or when
+    // the world's level script actor is not one of ours, there is no step.
     // The world's level script actor when it is one of ours, else null.
-    static AGX_LevelScriptActor* FromWorld(const UWorld* World);
-    // Status := To when it equals From; false (and no write) otherwise or without one.
-    static bool AdvanceStatus(const UWorld* World, int32 From, int32 To);
+    static AGX_LevelScriptActor* FromWorld(const UObject* WorldContext);
+    // The step, read anew; empty without one, so no step test passes.
+    static std::optional<int32> ReadStatus(const UObject* WorldContext);
+    // Status := To when it equals From, in this one call; false (and no write) at any other
+    // step or without one.
+    static bool AdvanceStatus(const UObject* WorldContext, int32 From, int32 To);
 
 protected:
     void BeginPlay() override;

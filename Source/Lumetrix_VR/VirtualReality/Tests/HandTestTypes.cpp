@@ -178,6 +178,18 @@ void FHandTest::DestroyPlayer()
 
 FVector FHandTest::SphereCentre(const ATP_MotionController* Hand) { return Hand->GrabShpere->GetComponentLocation(); }
 
+void FHandTest::CarryTo(AActor* Mover, const USceneComponent* Part, const FVector& To)
+{
+    const FVector Offset = Mover->GetActorLocation() - Part->GetComponentLocation();
+    const FVector From = Part->GetComponentLocation();
+    const int32 Steps = FMath::Max(1, FMath::CeilToInt(FVector::Dist(From, To) / 2.0f));
+    for (int32 I = 1; I <= Steps; ++I)
+    {
+        Mover->SetActorLocation(From + (To - From) * (float(I) / float(Steps)) + Offset);
+        Frames(1);
+    }
+}
+
 std::vector<float> FHandTest::TakeRumbles()
 {
     std::vector<float> Out;

@@ -119,6 +119,9 @@ protected:
     void StartPlay() { World->BeginPlay(); }
     void DestroyPlayer();
     static FVector SphereCentre(const ATP_MotionController* Hand);
+    // Carries Mover in 2 cm steps, a frame each, until Part's centre is at To, so that Part
+    // passes into everything on the way as a real hand (or a carried prop) would.
+    void CarryTo(AActor* Mover, const USceneComponent* Part, const FVector& To);
     // The intensities rumbled so far, then forgets them.
     std::vector<float> TakeRumbles();
 

@@ -3,7 +3,7 @@
 #include "Physics/CollisionProfile.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
-#include "VirtualReality/TP_MotionController.h"
+#include "VirtualReality/PropRules.h"
 
 IMPLEMENT_CLASS(APropTestProbe, "/Script/PelmoraTests")
 void APropTestProbe::RegisterReflection(TClassBuilder<APropTestProbe>& C)
@@ -78,13 +78,9 @@ void APropTestCrate::OnTouchBegin(UPrimitiveComponent*, AActor* OtherActor, UPri
     {
         FloorTouches.Add(GetWorld()->GetTimeSeconds());
     }
-    ATP_MotionController* Hand = Cast<ATP_MotionController>(OtherActor);
-    if (Hand && !GripSocket.IsNone() && !Hand->bIsHolding)
+    if (!GripSocket.IsNone())
     {
-        bAttachToSocket = true;
-        AttachSocketName = GripSocket;
-        AttachRule = EAttachmentRule::SnapToTarget;
-        Hand->GripHandGesture = {0.25f, 1.0f};
+        PropRules::PrepareSocketGrip(*this, OtherActor, GripSocket, 0.25f, 1.0f);
     }
 }
 
