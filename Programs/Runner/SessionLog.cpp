@@ -22,6 +22,30 @@ std::string Str(const nlohmann::ordered_json& V)
     return V.is_string() ? V.get<std::string>() : V.dump();
 }
 
+// The board's lines under the event's own line, as the board shows them.
+std::string BoardText(const nlohmann::ordered_json& E)
+{
+    std::string Text;
+    if (E.contains("lines"))
+        for (const auto& L : E["lines"])
+            Text += "\n                    | " + Str(L);
+    return Text;
+}
+
+std::string HapticText(const nlohmann::ordered_json& E)
+{
+    if (E.value("kind", "") == "effect")
+        return "rumble " + Str(E["hand"]) + Format(" controller %.2f for %.2f s", E.value("intensity", 0.0), E.value("duration", 0.0)) +
+               (E.value("loop", false) ? ", looping" : "") + " (" + Str(E["effect"]) + ")";
+    std::string Motors;
+    if (E.contains("motors") && E["motors"].size() == 4)
+        Motors = "all four motors";
+    else if (E.contains("motors"))
+        for (const auto& M : E["motors"])
+            Motors += (Motors.empty() ? "motors " : ", ") + Str(M);
+    return Format("rumble %.2f for %.2f s on ", E.value("intensity", 0.0), E.value("duration", 0.0)) + (Motors.empty() ? "no motor" : Motors);
+}
+
 std::string Vec(const nlohmann::ordered_json& V)
 {
     if (!V.is_array() || V.size() != 3)
@@ -38,13 +62,12 @@ std::string FSessionLog::FormatText(const FEvent& E)
         return Head + "session: level " + Str(E["level"]) + ", script " + Str(E["script"]) + ", hmd " + Str(E["hmd"]) +
                Format(", %.0f Hz", E.value("rate", 0.0));
     if (Kind == "step")
-    {
-        std::string Text = Head + (E["from"].is_null() ? "step " + Str(E["to"]) + " at the start" : "step " + Str(E["from"]) + " -> " + Str(E["to"]));
-        if (E.contains("lines"))
-            for (const auto& L : E["lines"])
-                Text += "\n                    | " + Str(L);
-        return Text;
-    }
+        return Head + (E["from"].is_null() ? "step " + Str(E["to"]) + " at the start" : "step " + Str(E["from"]) + " -> " + Str(E["to"])) +
+               BoardText(E);
+    if (Kind == "board")
+        return Head + "board lines" + (E["step"].is_null() ? std::string() : " at step " + Str(E["step"])) + BoardText(E);
+    if (Kind == "haptic")
+        return Head + HapticText(E);
     if (Kind == "sound")
         return Head + (E.value("action", "") == "start" ? "sound started " : "sound stopped ") + Str(E["actor"]) + "." +
                Str(E["component"]) + " (" + Str(E["sound"]) + ")";

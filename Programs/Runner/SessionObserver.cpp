@@ -9,6 +9,10 @@
 #include "World/PlayerController.h"
 #include "World/World.h"
 #include "XR/PlayerCameraManager.h"
+#include "XR/XRSystem.h"
+
+#include <charconv>
+#include <cstdlib>
 
 namespace Runner
 {
@@ -21,6 +25,51 @@ std::string TextOf(const UObject* TextRender)
         return std::string();
     return Text.ToStdString();
 }
+
+// A float as it was written (0.7, not 0.699999988079071).
+double Written(float Value)
+{
+    char Buffer[32];
+    const auto End = std::to_chars(Buffer, Buffer + sizeof(Buffer) - 1, Value).ptr;
+    *End = '\0';
+    return std::strtod(Buffer, nullptr);
+}
+
+std::string HandName(EControllerHand Hand)
+{
+    if (Hand == EControllerHand::Left || Hand == EControllerHand::Right)
+        return Hand == EControllerHand::Left ? "left" : "right";
+    return StaticEnum<EControllerHand>()->GetNameStringByValue(int64(Hand)).ToStdString();
+}
+
+FSessionLog::FEvent HapticFields(const FHapticRecord& R)
+{
+    FSessionLog::FEvent Fields;
+    if (R.Kind == FHapticRecord::Effect)
+    {
+        std::string Effect = R.EffectName;
+        if (const size_t Dot = Effect.rfind('.'); Dot != std::string::npos)
+            Effect = Effect.substr(Dot + 1);
+        Fields["kind"] = "effect";
+        Fields["hand"] = HandName(R.Hand);
+        Fields["intensity"] = Written(R.Intensity);
+        Fields["duration"] = Written(R.Duration);
+        Fields["loop"] = R.bLoop;
+        Fields["effect"] = Effect;
+        return Fields;
+    }
+    // Force feedback goes to the motors, not to one controller.
+    std::vector<std::string> Motors;
+    for (const auto& [bOn, Name] : {std::pair{R.bLeftLarge, "leftLarge"}, std::pair{R.bLeftSmall, "leftSmall"},
+                                    std::pair{R.bRightLarge, "rightLarge"}, std::pair{R.bRightSmall, "rightSmall"}})
+        if (bOn)
+            Motors.push_back(Name);
+    Fields["kind"] = "forceFeedback";
+    Fields["intensity"] = Written(R.Intensity);
+    Fields["duration"] = Written(R.Duration);
+    Fields["motors"] = Motors;
+    return Fields;
+}
 }
 
 FSessionObserver::FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLookup InFindActor)
@@ -29,6 +78,8 @@ FSessionObserver::FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLo
     if (UObject* Pawn = FindActor("Pawn"))
         PawnLocation = Cast<AActor>(Pawn)->GetActorLocation();
     SoundsSeen = size_t(GetPlaybackLog().GetRecords().Num());
+    HapticsSeen = FXRSystem::Get().GetHaptics().size();
+    ShownLines = BoardLines();
 }
 
 std::vector<std::string> FSessionObserver::BoardLines() const
@@ -54,6 +105,30 @@ void FSessionObserver::EmitStep(const std::vector<std::string>& Lines)
         Fields["lines"] = Lines;
     Log.Emit("step", PendingFrame, PendingTime, Fields);
     bStepPending = false;
+    ShownLines = Lines;
+}
+
+// The board rewrites its lines every frame; within a step they change when the step's
+// own script moves on (the gloves after the welcome). Each change is printed once;
+// lines that come with a step change are printed with the step.
+void FSessionObserver::WatchBoard(long long Frame, double Time)
+{
+    std::vector<std::string> Lines = BoardLines();
+    if (Lines == ShownLines)
+        return;
+    ShownLines = Lines;
+    if (Lines.empty())
+        return; // the board is gone: nothing to read
+    Log.Emit("board", Frame, Time, {{"step", LastStep ? FSessionLog::FEvent(*LastStep) : FSessionLog::FEvent()}, {"lines", Lines}});
+}
+
+// Every rumble the trainee feels: a haptic effect on one controller, or force feedback
+// on the motors when no headset is on.
+void FSessionObserver::WatchHaptics(long long Frame, double Time)
+{
+    const std::vector<FHapticRecord>& Haptics = FXRSystem::Get().GetHaptics();
+    for (; HapticsSeen < Haptics.size(); ++HapticsSeen)
+        Log.Emit("haptic", Frame, Time, HapticFields(Haptics[HapticsSeen]));
 }
 
 void FSessionObserver::WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time)
@@ -104,6 +179,8 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
         PendingTime = Time;
         LastStep = Step;
     }
+    if (!bStepPending)
+        WatchBoard(Frame, Time);
 
     const TArray<FPlaybackRecord>& Playback = GetPlaybackLog().GetRecords();
     for (; SoundsSeen < size_t(Playback.Num()); ++SoundsSeen)
@@ -133,6 +210,7 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
 
     WatchHand("LeftHand", "left", LeftHeld, Frame, Time);
     WatchHand("RightHand", "right", RightHeld, Frame, Time);
+    WatchHaptics(Frame, Time);
 
     if (AActor* Pawn = Cast<AActor>(FindActor("Pawn")))
     {

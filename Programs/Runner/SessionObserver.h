@@ -3,7 +3,8 @@
 // Watches a running session from the outside, as a trainer at the screen would:
 // the step and the board's lines through reflection, grabs and drops through the
 // hands' reflected state, teleports through the pawn's place, and voice cues,
-// chimes and fades through the records the engine keeps. Prints each change once.
+// chimes, fades and rumbles through the records the engine keeps. Prints each
+// change once.
 
 #include "Runner/ScriptBinding.h"
 #include "Runner/SessionLog.h"
@@ -37,6 +38,8 @@ public:
 private:
     void EmitStep(const std::vector<std::string>& Lines);
     void WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time);
+    void WatchHaptics(long long Frame, double Time);
+    void WatchBoard(long long Frame, double Time);
 
     FSessionLog& Log;
     UWorld& World;
@@ -49,10 +52,12 @@ private:
     long long PendingFrame = 0;
     double PendingTime = 0;
     std::vector<std::string> PendingLines;
+    std::vector<std::string> ShownLines; // the board's lines as last printed
 
     std::string LeftHeld, RightHeld;
     std::optional<FVector> PawnLocation;
     size_t SoundsSeen = 0;
     size_t FadesSeen = 0;
+    size_t HapticsSeen = 0;
 };
 }

@@ -1,0 +1,42 @@
+# The session log: what the trainee sees on the board, feels in the controllers, and what
+# the script's calls return.
+
+function(pelmora_session_twice name)
+  add_test(NAME Session.${name}
+           COMMAND ${CMAKE_COMMAND} -DPELMORA=$<TARGET_FILE:pelmora> "-DARGS=${ARGN}"
+                   -P ${PELMORA_SESSION_DIR}/RunSessionTwice.cmake)
+  set_tests_properties(Session.${name} PROPERTIES
+                       ENVIRONMENT "PELMORA_CONTENT=${CMAKE_SOURCE_DIR}/Content" TIMEOUT 300)
+endfunction()
+
+# The board's lines change within step 0 once the welcome is over; the change is printed
+# once, and the lines that came with the step are not printed again.
+pelmora_session(BoardLinesWithinAStep 0
+                "step 40 -> 0\n +\\| Welcome[^\n]*\n +\\| In this[^\n]*\n +\\| Let's begin!\n +[0-9]+ +[0-9.]+s  board lines at step 0\n +\\| At the beginning,\n +\\| you need to put on the gloves\\.\n +\\| Safety first!\n"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/log_board_within_a_step.trainee)
+pelmora_session(BoardLinesWithinAStepJson 0
+                "\\{\"event\":\"board\",\"frame\":[0-9]+,\"time\":[0-9.]+,\"step\":0,\"lines\":\\[\"At the beginning,\",\"you need to put on the gloves\\.\",\"Safety first!\"\\]\\}"
+                run --json --script ${PELMORA_SESSION_DIR}/Scripts/log_board_within_a_step.trainee)
+
+# Rumbles on the controller of the hand that aims, grabs or lets go.
+pelmora_session(RumblesOnTheHandsController 0
+                "rumble right controller 0\\.30 for 0\\.10 s \\(MotionControllerHaptics\\)\n.*teleport to .*grab left hand: Goggles\n[^\n]*rumble left controller 0\\.70 for 0\\.10 s \\(MotionControllerHaptics\\)\n.*drop left hand: Goggles\n[^\n]*rumble left controller 0\\.20 for 0\\.10 s"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/log_rumbles.trainee)
+pelmora_session(RumblesJson 0
+                "\"event\":\"grab\",[^\n]*\"hand\":\"left\",\"actor\":\"Goggles\"\\}\n\\{\"event\":\"haptic\",\"frame\":[0-9]+,\"time\":[0-9.]+,\"kind\":\"effect\",\"hand\":\"left\",\"intensity\":0\\.7,\"duration\":0\\.1,\"loop\":false,\"effect\":\"MotionControllerHaptics\"\\}"
+                run --json --script ${PELMORA_SESSION_DIR}/Scripts/log_rumbles.trainee)
+pelmora_session(RumbleWithoutHeadset 0
+                "rumble 0\\.70 for 0\\.10 s on all four motors"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/log_rumble_without_headset.trainee)
+pelmora_session(RumbleWithoutHeadsetJson 0
+                "\"kind\":\"forceFeedback\",\"intensity\":0\\.7,\"duration\":0\\.1,\"motors\":\\[\"leftLarge\",\"leftSmall\",\"rightLarge\",\"rightSmall\"\\]"
+                run --json --script ${PELMORA_SESSION_DIR}/Scripts/log_rumble_without_headset.trainee)
+
+# The walkthrough feels the goggles' grab on the right controller.
+pelmora_session(WalkthroughJsonGrabRumble 0
+                "\"event\":\"grab\",[^\n]*\"hand\":\"right\",\"actor\":\"Goggles\"\\}\n\\{\"event\":\"haptic\",[^\n]*\"kind\":\"effect\",\"hand\":\"right\",\"intensity\":0\\.7,"
+                run --json)
+
+# The same script prints the same log, less the wall clock.
+pelmora_session_twice(WalkthroughLogIsTheSameTwice run --json)
+pelmora_session_twice(RumbleLogIsTheSameTwice run --script ${PELMORA_SESSION_DIR}/Scripts/log_rumbles.trainee)
