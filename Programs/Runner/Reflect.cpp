@@ -41,6 +41,79 @@ FString InterfaceNames(const UClass* Class)
     return Out;
 }
 
+// A default subobject of the class's default object, with the reflected member that holds
+// it (and the class that declares the member, when it is a base's).
+struct FSubobject
+{
+    const UObject* Object = nullptr;
+    const FProperty* Member = nullptr;
+};
+
+const FProperty* HolderOf(const UClass* Class, const UObject* Defaults, const UObject* Sub)
+{
+    for (const UClass* C = Class; C; C = C->GetSuperClass())
+    {
+        for (const FProperty* Property : C->GetOwnProperties())
+        {
+            if (Property->GetType()->Kind == EPropertyKind::Object &&
+                *static_cast<UObject* const*>(Property->ContainerPtrToValuePtr(Defaults)) == Sub)
+            {
+                return Property;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TArray<FSubobject> Subobjects(const UClass* Class)
+{
+    TArray<FSubobject> Out;
+    const UObject* Defaults = const_cast<UClass*>(Class)->GetDefaultObject(false);
+    if (!Defaults)
+    {
+        return Out;
+    }
+    TArray<UObject*> Inner;
+    GetObjectsWithOuter(Defaults, Inner, false);
+    for (const UObject* Sub : Inner)
+    {
+        // A constructor may build a part and destroy it again (a base's box replaced by a capsule).
+        if (Sub->HasAnyFlags(RF_DefaultSubObject) && !Sub->IsPendingKill())
+        {
+            Out.Add({Sub, HolderOf(Class, Defaults, Sub)});
+        }
+    }
+    return Out;
+}
+
+// What a level may set on a placed instance that the class's bases declare.
+TArray<const FProperty*> InheritedLevelProperties(const UClass* Class)
+{
+    TArray<const FProperty*> Out;
+    for (const UClass* C = Class->GetSuperClass(); C; C = C->GetSuperClass())
+    {
+        for (const FProperty* Property : C->GetOwnProperties())
+        {
+            if (Property->HasAnyPropertyFlags(CPF_EditAnywhere | CPF_EditInstanceOnly))
+            {
+                Out.Add(Property);
+            }
+        }
+    }
+    return Out;
+}
+
+FString InheritedMark(const UClass* Class, const FProperty* Property)
+{
+    return Property->GetOwnerClass() == Class ? FString() : "  (inherited from " + Property->GetOwnerClass()->GetCppName() + ")";
+}
+
+ordered_json InheritedFrom(const UClass* Class, const FProperty* Property)
+{
+    return Property && Property->GetOwnerClass() != Class ? ordered_json(Property->GetOwnerClass()->GetCppName().ToStdString())
+                                                           : ordered_json();
+}
+
 void PrintClass(const UClass* Class, std::ostream& Out)
 {
     Out << "class " << *Class->GetCppName() << " : " << *BaseName(Class) << "\n";
@@ -64,6 +137,27 @@ void PrintClass(const UClass* Class, std::ostream& Out)
     for (const UFunction* Function : Class->GetOwnFunctions())
     {
         Out << "    " << *Function->GetSignatureText() << *Bracketed(FunctionFlagsToString(Function->GetFunctionFlags())) << "\n";
+    }
+    const TArray<FSubobject> Parts = Subobjects(Class);
+    Out << "  subobjects: " << Parts.Num() << "\n";
+    for (const FSubobject& Part : Parts)
+    {
+        Out << "    " << *Part.Object->GetName() << "  " << *Part.Object->GetClass()->GetCppName() << "  ";
+        if (Part.Member)
+        {
+            Out << "held by " << *Part.Member->GetName() << *InheritedMark(Class, Part.Member) << "\n";
+        }
+        else
+        {
+            Out << "held by no reflected member\n";
+        }
+    }
+    const TArray<const FProperty*> Inherited = InheritedLevelProperties(Class);
+    Out << "  inherited properties a level may set: " << Inherited.Num() << "\n";
+    for (const FProperty* Property : Inherited)
+    {
+        Out << "    " << *Property->GetCPPType() << " " << *Property->GetName() << "  " << LexToString(Property->GetAccess())
+            << *Bracketed(PropertyFlagsToString(Property->GetPropertyFlags())) << *InheritedMark(Class, Property) << "\n";
     }
 }
 
@@ -104,6 +198,23 @@ ordered_json ClassJson(const UClass* Class)
                                   {"return", Function->GetReturnProperty() ? ordered_json(Function->GetReturnProperty()->GetCPPType().ToStdString())
                                                                            : ordered_json()},
                                   {"flags", FlagList(FunctionFlagsToString(Function->GetFunctionFlags()))}});
+    }
+    J["subobjects"] = ordered_json::array();
+    for (const FSubobject& Part : Subobjects(Class))
+    {
+        J["subobjects"].push_back({{"name", Part.Object->GetName().ToStdString()},
+                                   {"class", Part.Object->GetClass()->GetCppName().ToStdString()},
+                                   {"member", Part.Member ? ordered_json(Part.Member->GetName().ToStdString()) : ordered_json()},
+                                   {"inheritedFrom", InheritedFrom(Class, Part.Member)}});
+    }
+    J["inheritedProperties"] = ordered_json::array();
+    for (const FProperty* Property : InheritedLevelProperties(Class))
+    {
+        J["inheritedProperties"].push_back({{"name", Property->GetName().ToStdString()},
+                                            {"type", Property->GetCPPType().ToStdString()},
+                                            {"specifiers", FlagList(PropertyFlagsToString(Property->GetPropertyFlags()))},
+                                            {"access", LexToString(Property->GetAccess())},
+                                            {"inheritedFrom", InheritedFrom(Class, Property)}});
     }
     return J;
 }

@@ -5,7 +5,9 @@
 #include <iosfwd>
 
 // `pelmora reflect [CLASS] [--json]`: what content may set and call. Lists a package's classes
-// (base, flags, own reflected properties and functions) and enums, or one class, as text or JSON.
+// (base, flags, own reflected properties and functions, the default subobjects a level names
+// with the member holding each, and the properties a level may set that the bases declare)
+// and enums, or one class, as text or JSON.
 struct FReflectOptions
 {
     FString ClassName;   // empty: the whole package

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -159,5 +161,82 @@ TEST(ReflectCommand, EveryBuiltClassShowsItsRowOfTheModuleTable)
         EXPECT_EQ(One.Out.find("  implements: ") != std::string::npos, Row->Implements != nullptr) << One.Out;
         EXPECT_EQ(One.Out.find("  within: " + std::string(Row->Within ? Row->Within : "") + "\n") != std::string::npos, Row->Within != nullptr)
             << One.Out;
+    }
+}
+
+// A level author reads a class's parts (the names a level's "components" take) and what the
+// bases let a placed instance set, without reading code.
+TEST(ReflectCommand, ClassesListTheirPartsAndWhatALevelMaySetOfTheirBases)
+{
+    struct FPart
+    {
+        const char* Name;
+        const char* Class;
+        const char* Member;        // nullptr: no reflected member holds it
+        const char* InheritedFrom; // nullptr: the class's own member
+    };
+    struct FCase
+    {
+        const char* Class;
+        std::vector<FPart> Parts;
+        std::vector<std::pair<const char*, const char*>> Inherited; // property, declaring class
+    };
+    const FCase Cases[] = {
+        {"GX_LabCoatActor",
+         {{"meshComp", "UStaticMeshComponent", "meshComp", "AGX_StaticActor"},
+          {"CollisionShape", "UBoxComponent", "shapeComp", "AGX_StaticActor"}},
+         {{"bHidden", "AActor"}}},
+        {"GX_GloveActor",
+         {{"RootMesh", "UStaticMeshComponent", "PickupMesh", "ATP_PickupCube"}, {"BoxComp", "UBoxComponent", "BoxComp", nullptr}},
+         {{"m_isPickable", "AGX_DynamicActor"}, {"bHidden", "AActor"}}},
+        // Its own settable delay is a property of its own, not an inherited one.
+        {"GX_FloorActor",
+         {{"meshComp", "UStaticMeshComponent", "meshComp", "AGX_StaticActor"},
+          {"CollisionShape", "UBoxComponent", "shapeComp", "AGX_StaticActor"}},
+         {{"bHidden", "AActor"}}},
+        {"TP_HandAnimInstance", {}, {}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Class);
+        const FReflectRun Json = RunReflectCommand({Case.Class, "--json"});
+        ASSERT_EQ(Json.Code, 0) << Json.Err;
+        const nlohmann::json J = nlohmann::json::parse(Json.Out);
+        const FReflectRun Text = RunReflectCommand({Case.Class});
+        ASSERT_EQ(Text.Code, 0) << Text.Err;
+
+        ASSERT_EQ(J["subobjects"].size(), Case.Parts.size()) << J["subobjects"].dump();
+        EXPECT_NE(Text.Out.find("  subobjects: " + std::to_string(Case.Parts.size()) + "\n"), std::string::npos) << Text.Out;
+        for (size_t I = 0; I < Case.Parts.size(); ++I)
+        {
+            const FPart& Part = Case.Parts[I];
+            const nlohmann::json& Entry = J["subobjects"][I];
+            EXPECT_EQ(Entry["name"], Part.Name);
+            EXPECT_EQ(Entry["class"], Part.Class);
+            EXPECT_EQ(Entry["member"], Part.Member ? nlohmann::json(Part.Member) : nlohmann::json());
+            EXPECT_EQ(Entry["inheritedFrom"], Part.InheritedFrom ? nlohmann::json(Part.InheritedFrom) : nlohmann::json());
+            const std::string Line = std::string("    ") + Part.Name + "  " + Part.Class + "  held by " + Part.Member +
+                                     (Part.InheritedFrom ? std::string("  (inherited from ") + Part.InheritedFrom + ")" : "") + "\n";
+            EXPECT_NE(Text.Out.find(Line), std::string::npos) << Line << Text.Out;
+        }
+
+        ASSERT_EQ(J["inheritedProperties"].size(), Case.Inherited.size()) << J["inheritedProperties"].dump();
+        EXPECT_NE(Text.Out.find("  inherited properties a level may set: " + std::to_string(Case.Inherited.size()) + "\n"),
+                  std::string::npos);
+        for (size_t I = 0; I < Case.Inherited.size(); ++I)
+        {
+            const nlohmann::json& Entry = J["inheritedProperties"][I];
+            EXPECT_EQ(Entry["name"], Case.Inherited[I].first);
+            EXPECT_EQ(Entry["inheritedFrom"], Case.Inherited[I].second);
+            const std::string Mark = std::string(" ") + Case.Inherited[I].first + "  ";
+            const size_t At = Text.Out.find(Mark, Text.Out.find("  inherited properties a level may set: "));
+            ASSERT_NE(At, std::string::npos) << Text.Out;
+            EXPECT_NE(Text.Out.find(std::string("(inherited from ") + Case.Inherited[I].second + ")\n", At), std::string::npos);
+            // Every one of them is one a placed instance may take.
+            const nlohmann::json& Specifiers = Entry["specifiers"];
+            EXPECT_TRUE(std::find(Specifiers.begin(), Specifiers.end(), "EditAnywhere") != Specifiers.end() ||
+                        std::find(Specifiers.begin(), Specifiers.end(), "EditInstanceOnly") != Specifiers.end())
+                << Specifiers.dump();
+        }
     }
 }
