@@ -1,9 +1,15 @@
 #include "Maps/LabLevelScript.h"
 
+#include "Audio/AudioComponent.h"
+#include "Audio/TextRenderComponent.h"
 #include "Physics/HitResult.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/PrimitiveComponent.h"
+#include "Training/GX_StepScript.h"
+#include "VirtualReality/PropRules.h"
 #include "World/World.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogLabLevel, Log, All);
 
 IMPLEMENT_CLASS(ALabLevelScript_C, "/Game/Maps/LabLevelScript")
 void ALabLevelScript_C::RegisterReflection(TClassBuilder<ALabLevelScript_C>& C)
@@ -16,27 +22,68 @@ void ALabLevelScript_C::RegisterReflection(TClassBuilder<ALabLevelScript_C>& C)
 
 namespace
 {
-AActor* FirstOfClass(const UWorld* World, const char* ClassName)
+// The gear and what it moves, as the lab's content names it.
+struct FGearRule
 {
-    UClass* Class = UClass::FindClass(FString(ClassName));
+    int32 From, To;
+    AActor* ALabLevelScript_C::*Gear;
+    const char* ClassName;
+    const char* Flag;
+};
+
+UClass* FindClassOrLog(const char* Name)
+{
+    UClass* Class = UClass::FindClass(FString(Name));
+    if (!Class)
+        UE_LOG(LogLabLevel, Error, TEXT("no class '%s'"), Name);
+    return Class;
+}
+
+// The first live actor of Class in the level; logged, with what follows, when there is none.
+AActor* FirstOfClass(const UWorld* World, UClass* Class, const char* WithoutIt)
+{
     if (!Class || !World)
         return nullptr;
     for (AActor* Actor : World->GetActors())
         if (Actor && !Actor->IsPendingKill() && Actor->IsA(Class))
             return Actor;
+    UE_LOG(LogLabLevel, Error, TEXT("no %s placed in the level: %s"), *Class->GetName(), WithoutIt);
     return nullptr;
 }
 
-bool Worn(const AActor* Gear, const char* Flag)
+// Class's reflected property Name when it is of the type asked for; logged otherwise.
+const FProperty* FindPropertyOrLog(UClass* Class, const char* Name, const FString& Expected, bool (*Fits)(const FPropertyType&))
 {
-    bool bWorn = false;
-    return Gear && GetPropertyValue(Gear, FName(Flag), bWorn) && bWorn;
+    if (!Class)
+        return nullptr;
+    const FProperty* Property = Class->FindPropertyByName(FName(Name));
+    if (!Property || !Fits(*Property->GetType()))
+    {
+        UE_LOG(LogLabLevel, Error, TEXT("%s has no %s property '%s'"), *Class->GetName(), *Expected, Name);
+        return nullptr;
+    }
+    return Property;
 }
 
-UPrimitiveComponent* TouchBox(const AActor* Gear)
+const FProperty* FindFlagOrLog(UClass* Class, const char* Name)
 {
-    UObject* Box = nullptr;
-    return Gear && GetPropertyValue(Gear, FName("BoxComp"), Box) ? Cast<UPrimitiveComponent>(Box) : nullptr;
+    return FindPropertyOrLog(Class, Name, "bool", [](const FPropertyType& Type) { return &Type == TypeOf<bool>(); });
+}
+
+// An object property holding a T (or one of its subclasses).
+template <typename T>
+const FProperty* FindPartOrLog(UClass* Class, const char* Name)
+{
+    return FindPropertyOrLog(Class, Name, T::StaticClass()->GetCppName() + "*", [](const FPropertyType& Type) {
+        return Type.Kind == EPropertyKind::Object && Type.GetObjectClass() && Type.GetObjectClass()->IsChildOf(T::StaticClass());
+    });
+}
+
+// Property's value on Object, which must be of the property's class.
+template <typename T>
+T& ValueOf(const FProperty* Property, UObject* Object)
+{
+    return *static_cast<T*>(Property->ContainerPtrToValuePtr(static_cast<void*>(Object)));
 }
 }
 
@@ -48,31 +95,101 @@ ALabLevelScript_C::ALabLevelScript_C()
 void ALabLevelScript_C::BeginPlay()
 {
     Super::BeginPlay();
-    Gloves = FirstOfClass(GetWorld(), "GX_GloveActor");
-    Coat = FirstOfClass(GetWorld(), "GX_LabCoatActor");
-    Goggles = FirstOfClass(GetWorld(), "GX_LabGoggleActor");
+    // Every class and property the script reads is looked up once, here; what cannot be
+    // found is logged, and the steps that need it stay where they are.
+    const FGearRule Rules[] = {
+        {0, 34, &ALabLevelScript_C::Gloves, "GX_GloveActor", "Is_Weard_Gloves"},
+        {34, 35, &ALabLevelScript_C::Coat, "GX_LabCoatActor", "Is_Weard_Coat"},
+        {35, 36, &ALabLevelScript_C::Goggles, "GX_LabGoggleActor", "Is_Weard"},
+    };
+    GearSteps.Reset();
+    for (const FGearRule& Rule : Rules)
+    {
+        UClass* Class = FindClassOrLog(Rule.ClassName);
+        this->*Rule.Gear = FirstOfClass(GetWorld(), Class, "its step does not move");
+        GearSteps.Add({Rule.From, Rule.To, Rule.Gear, FindFlagOrLog(Class, Rule.Flag), StepScript::Instruction(Rule.From), false});
+    }
+    GlovesFlag = GearSteps[0].Flag;
+
     // The module leaves the gloves' touch reaction unbound; the lab connects it.
-    if (UPrimitiveComponent* Box = TouchBox(Gloves))
-        Box->OnComponentBeginOverlap.AddDynamic(this, &ALabLevelScript_C::OnGlovesOverlapBegin);
+    if (Gloves)
+    {
+        if (const FProperty* BoxProperty = FindPartOrLog<UPrimitiveComponent>(Gloves->GetClass(), "BoxComp"))
+        {
+            if (UPrimitiveComponent* Box = Cast<UPrimitiveComponent>(ValueOf<UObject*>(BoxProperty, Gloves)))
+                Box->OnComponentBeginOverlap.AddDynamic(this, &ALabLevelScript_C::OnGlovesOverlapBegin);
+            else
+                UE_LOG(LogLabLevel, Error, TEXT("%s has no touch box: the gloves cannot be put on"), *Gloves->GetName());
+        }
+    }
+
+    // The board whose instructions the gear steps wait for.
+    Board = nullptr;
+    BoardSounds.Reset();
+    BoardLines = {};
+    UClass* BoardClass = FindClassOrLog("GX_TextActor");
+    Board = FirstOfClass(GetWorld(), BoardClass, "the gear steps move without waiting for instructions");
+    if (Board)
+    {
+        const char* const LineNames[] = {"TextComp1", "TextComp2", "TextComp3"};
+        for (int32 I = 0; I < 3; ++I)
+        {
+            if (const FProperty* Line = FindPartOrLog<UTextRenderComponent>(BoardClass, LineNames[I]))
+                BoardLines[size_t(I)] = Cast<UTextRenderComponent>(ValueOf<UObject*>(Line, Board));
+            if (!BoardLines[size_t(I)])
+            {
+                UE_LOG(LogLabLevel, Error, TEXT("%s has no line %s: the gear steps move without waiting for instructions"),
+                       *Board->GetName(), LineNames[I]);
+                Board = nullptr;
+                break;
+            }
+        }
+    }
+    if (Board)
+        Board->GetComponents(BoardSounds);
 }
 
 void ALabLevelScript_C::OnGlovesOverlapBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent*, int32, bool,
                                              const FHitResult&)
 {
-    UClass* HandClass = UClass::FindClass(FString("TP_MotionController"));
-    if (!Gloves || !OtherActor || !HandClass || !OtherActor->IsA(HandClass))
+    if (!Gloves || !GlovesFlag || !Gloves->IsA(GlovesFlag->GetOwnerClass()) || !PropRules::AsHand(OtherActor))
         return;
-    SetPropertyValue(Gloves, FName("Is_Weard_Gloves"), true);
+    ValueOf<bool>(GlovesFlag, Gloves) = true;
     if (OverlappedComp)
         OverlappedComp->SetGenerateOverlapEvents(false);
 }
 
-bool ALabLevelScript_C::Advance(int32 From, int32 To)
+bool ALabLevelScript_C::IsWorn(FGearStep& Step)
 {
-    int32 Step = 0;
-    if (!GetPropertyValue(this, FName("Status"), Step) || Step != From)
+    AActor* Gear = this->*Step.Gear;
+    if (!Step.Flag)
         return false;
-    return SetPropertyValue(this, FName("Status"), To);
+    // Content may point the member at another actor (or none) while the level plays.
+    if (!Gear || Gear->IsPendingKill() || !Gear->IsA(Step.Flag->GetOwnerClass()))
+    {
+        if (!Step.bReported)
+            UE_LOG(LogLabLevel, Error, TEXT("cannot read %s: no %s to read it on; step %d stays"), *Step.Flag->GetName(),
+                   *Step.Flag->GetOwnerClass()->GetName(), Step.From);
+        Step.bReported = true;
+        return false;
+    }
+    Step.bReported = false;
+    return ValueOf<bool>(Step.Flag, Gear);
+}
+
+bool ALabLevelScript_C::InstructionGiven(const FGearStep& Step) const
+{
+    if (!Board || Board->IsPendingKill())
+        return true;
+    if (!Step.Instruction)
+        return false;
+    for (size_t I = 0; I < 3; ++I)
+        if (std::string_view(*BoardLines[I]->Text.ToString()) != (*Step.Instruction)[I])
+            return false;
+    for (const UAudioComponent* Sound : BoardSounds)
+        if (Sound->IsPlaying())
+            return false;
+    return true;
 }
 
 void ALabLevelScript_C::Tick(float DeltaSeconds)
@@ -82,14 +199,18 @@ void ALabLevelScript_C::Tick(float DeltaSeconds)
     // so the welcome is a change of its own.
     if (FramesPlayed < 2 && ++FramesPlayed == 2)
     {
-        Advance(40, 0);
+        AdvanceStatus(this, 40, 0);
         return;
     }
-    // One step a frame at most, so the board shows every step it passes.
-    if (Worn(Gloves, "Is_Weard_Gloves") && Advance(0, 34))
-        return;
-    if (Worn(Coat, "Is_Weard_Coat") && Advance(34, 35))
-        return;
-    if (Worn(Goggles, "Is_Weard"))
-        Advance(35, 36);
+    // Gear put on early moves its step once the procedure gets there and the board has given
+    // that step's instruction; one step a frame at most, so the board shows every one.
+    const std::optional<int32> Step = ReadStatus(this);
+    for (FGearStep& Gear : GearSteps)
+    {
+        if (Step == Gear.From && IsWorn(Gear) && InstructionGiven(Gear))
+        {
+            AdvanceStatus(this, Gear.From, Gear.To);
+            return;
+        }
+    }
 }

@@ -6,8 +6,14 @@
 #include "CoreMinimal.h"
 #include "Training/GX_LevelScriptActor.h"
 
+#include <array>
+#include <string_view>
+
 class AActor;
+class FProperty;
+class UAudioComponent;
 class UPrimitiveComponent;
+class UTextRenderComponent;
 struct FHitResult;
 
 UCLASS()
@@ -35,8 +41,30 @@ protected:
     void Tick(float DeltaSeconds) override;
 
 private:
-    // Status := To when it is From, through the reflected property.
-    bool Advance(int32 From, int32 To);
+    // A step the gear moves on: From -> To once the gear's flag is set and the board has
+    // given From's instruction. Resolved once, when play begins.
+    struct FGearStep
+    {
+        int32 From = 0;
+        int32 To = 0;
+        AActor* ALabLevelScript_C::*Gear = nullptr; // one of the members above
+        const FProperty* Flag = nullptr;            // its bool "worn" flag; null: logged, never read
+        const std::array<std::string_view, 3>* Instruction = nullptr;
+        bool bReported = false;                     // an unreadable flag is logged once
+    };
+
+    // The gear's flag; false when it cannot be read (logged once).
+    bool IsWorn(FGearStep& Step);
+    // The board shows the step's instruction and has finished saying it. Without a board
+    // (logged when play begins) there is nothing to wait for.
+    bool InstructionGiven(const FGearStep& Step) const;
+
+    TArray<FGearStep> GearSteps;
+    const FProperty* GlovesFlag = nullptr;
+
+    AActor* Board = nullptr;
+    std::array<UTextRenderComponent*, 3> BoardLines{};
+    TArray<UAudioComponent*> BoardSounds;
 
     int32 FramesPlayed = 0; // counted up to the frame that starts the session
 };

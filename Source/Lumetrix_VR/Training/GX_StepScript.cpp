@@ -240,6 +240,14 @@ const FTimedStep* FindTimedStep(int Status)
     return nullptr;
 }
 
+const std::array<std::string_view, 3>* Instruction(int Status)
+{
+    if (const FTimedStep* T = FindTimedStep(Status))
+        return &T->FollowUp.Lines;
+    const FBlock* B = FindBlock(Status);
+    return B ? &B->Lines : nullptr;
+}
+
 FFrame Run(int Status, std::int32_t& TickCounter, bool& IsSoundPlayed)
 {
     FFrame Out;

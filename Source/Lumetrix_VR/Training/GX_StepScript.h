@@ -62,6 +62,10 @@ namespace StepScript
 
     inline constexpr int FinishedStep = 33;
 
+    // The lines a step settles on: its block, or for a timed step the follow-up after the
+    // introduction; null for a value without a block. Content waits for them to be shown.
+    const std::array<std::string_view, 3>* Instruction(int Status);
+
     // One frame of the step script for the current Status. Updates the board's
     // TickCounter and IsSoundPlayed as the step demands and returns what to show
     // and play.

@@ -127,6 +127,32 @@ TEST(StepScriptTable, EveryStepFirstAndLaterFrames)
     }
 }
 
+// A step's instruction is what the board settles on, after any introduction: what content
+// waits for before it moves a step on.
+TEST(StepScriptTable, EachStepsInstructionIsWhatTheBoardEndsUpShowing)
+{
+    for (const FStepCase& C : StepCases)
+    {
+        SCOPED_TRACE("Status " + std::to_string(C.Status));
+        std::int32_t Counter = 0;
+        bool Played = false;
+        std::optional<Lines> Last;
+        for (int Frame = 0; Frame < 2100; ++Frame)
+        {
+            const StepScript::FFrame F = StepScript::Run(C.Status, Counter, Played);
+            if (F.bWritesLines)
+                Last = F.Lines;
+        }
+        const Lines* Instruction = StepScript::Instruction(C.Status);
+        ASSERT_EQ(Instruction != nullptr, Last.has_value());
+        if (Instruction)
+        {
+            EXPECT_EQ(*Instruction, *Last);
+        }
+    }
+    EXPECT_EQ((*StepScript::Instruction(0))[1], "you need to put on the gloves.");
+}
+
 TEST(StepScriptTable, CuesPlayedOverTheWholeScript)
 {
     // Run every step long enough to pass the timed sub-steps, re-arming the

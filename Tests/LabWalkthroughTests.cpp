@@ -1,0 +1,144 @@
+// The walkthrough as `./pelmora run` plays it, watched as a trainee hears and reads it: every
+// step the content moves on has shown its instruction first, and no voice cue is still speaking
+// when the next one starts.
+#include "Runner/Session.h"
+
+#include "Assets/AssetRegistry.h"
+#include "Assets/Sound.h"
+#include "Audio/PlaybackLog.h"
+#include "Core/Object.h"
+#include "Training/GX_StepScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct FWalkthrough
+{
+    int Exit = -1;
+    std::vector<nlohmann::json> Events;
+    TArray<FPlaybackRecord> Playback;
+};
+
+FWalkthrough RunWalkthrough()
+{
+    FWalkthrough Run;
+    GetPlaybackLog().Empty();
+    std::FILE* Out = std::tmpfile();
+    std::FILE* Err = std::fopen("/dev/null", "w");
+    Runner::FRunOptions Options;
+    Options.bJson = true;
+    Runner::FSession Session(Options, Out, Err);
+    Run.Exit = Session.Run();
+    std::rewind(Out);
+    std::string Line;
+    for (int C = std::fgetc(Out); C != EOF; C = std::fgetc(Out))
+    {
+        if (C != '\n')
+        {
+            Line += char(C);
+            continue;
+        }
+        Run.Events.push_back(nlohmann::json::parse(Line));
+        Line.clear();
+    }
+    std::fclose(Out);
+    std::fclose(Err);
+    Run.Playback = GetPlaybackLog().GetRecords();
+    return Run;
+}
+
+const FWalkthrough& Walkthrough()
+{
+    static const FWalkthrough Run = RunWalkthrough();
+    return Run;
+}
+
+std::vector<std::string> InstructionOf(int Step)
+{
+    std::vector<std::string> Lines;
+    if (const auto* Instruction = StepScript::Instruction(Step))
+        for (std::string_view Line : *Instruction)
+            Lines.emplace_back(Line);
+    return Lines;
+}
+}
+
+TEST(LabWalkthrough, EveryStepTheGearMovesOnHasShownItsInstructionFirst)
+{
+    const FWalkthrough& Run = Walkthrough();
+    ASSERT_EQ(Run.Exit, Runner::SessionRanToEnd);
+    // The board's lines as the trainee reads them, and the steps in the order they come.
+    std::vector<std::string> Shown;
+    std::map<int, bool> InstructionSeen;
+    std::vector<std::pair<int, int>> Steps;
+    for (const nlohmann::json& E : Run.Events)
+    {
+        const std::string Kind = E["event"];
+        if (Kind == "step" && !E["from"].is_null())
+        {
+            const int From = E["from"], To = E["to"];
+            Steps.push_back({From, To});
+            if (From == 0 || From == 34 || From == 35)
+            {
+                EXPECT_TRUE(InstructionSeen[From]) << "step " << From << " left before the board showed its instruction";
+            }
+        }
+        if ((Kind == "step" || Kind == "board") && E.contains("lines"))
+        {
+            Shown = E["lines"].get<std::vector<std::string>>();
+            const int At = Kind == "step" ? int(E["to"]) : int(E["step"]);
+            if (Shown == InstructionOf(At))
+                InstructionSeen[At] = true;
+        }
+    }
+    const std::vector<std::pair<int, int>> MainPath = {{40, 0}, {0, 34}, {34, 35}, {35, 36}};
+    EXPECT_EQ(Steps, MainPath);
+    EXPECT_EQ(InstructionOf(0)[1], "you need to put on the gloves.");
+}
+
+TEST(LabWalkthrough, NoVoiceCueOfOneStepPlaysOnUnderTheNext)
+{
+    const FWalkthrough& Run = Walkthrough();
+    ASSERT_EQ(Run.Exit, Runner::SessionRanToEnd);
+    const double Rate = 90.0;
+    struct FCue
+    {
+        std::string Name;
+        double Start, End; // frames
+    };
+    std::vector<FCue> Cues;
+    std::map<const UActorComponent*, size_t> Playing;
+    for (const FPlaybackRecord& R : Run.Playback)
+    {
+        // The board's voice cues; its chime and the goggles' chime are no speech.
+        const bool bVoice = R.OwnerName == "Board" && R.ComponentName.StartsWith("AudioTest") && R.ComponentName != "AudioTestSuccess";
+        if (!bVoice)
+            continue;
+        if (R.Event == EPlaybackEvent::SoundPlay)
+        {
+            const USoundBase* Sound = LoadObject<USoundBase>(nullptr, *R.AssetPath);
+            ASSERT_NE(Sound, nullptr) << *R.AssetPath;
+            Playing[R.Component] = Cues.size();
+            Cues.push_back({R.ComponentName.ToStdString(), double(R.Frame), double(R.Frame) + Sound->GetDuration() * Rate});
+        }
+        else if (R.Event == EPlaybackEvent::SoundStop && Playing.count(R.Component))
+        {
+            FCue& Cue = Cues[Playing[R.Component]];
+            Cue.End = std::min(Cue.End, double(R.Frame));
+        }
+    }
+    // The welcome, the gloves, the coat, the goggles and the workstation.
+    ASSERT_EQ(Cues.size(), 5u);
+    for (size_t I = 1; I < Cues.size(); ++I)
+    {
+        EXPECT_GE(Cues[I].Start, Cues[I - 1].End - 1e-3) << Cues[I].Name << " starts at frame " << Cues[I].Start << " while "
+                                                          << Cues[I - 1].Name << " speaks until " << Cues[I - 1].End;
+    }
+}
