@@ -42,4 +42,9 @@ protected:
     UBoxComponent* GridDewar_Collider = nullptr;
 
     bool bIsTouchable = false;
+
+private:
+    // Whether the cap handler last turned the cap open. A pitch read back from the cap's
+    // transform cannot say: it never reads above 90, so the open pose looks closed.
+    bool bCapOpen = false;
 };
