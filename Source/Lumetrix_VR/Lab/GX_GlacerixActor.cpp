@@ -9,6 +9,10 @@
 #include "Physics/OverlapHandler.h"
 #include "Physics/ShapeComponent.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Lab/GX_PenActor.h"
+#include "Training/GX_LevelScriptActor.h"
+
+#include <optional>
 
 IMPLEMENT_CLASS(AGX_GlacerixActor, LUMETRIX_VR_PACKAGE)
 void AGX_GlacerixActor::RegisterReflection(TClassBuilder<AGX_GlacerixActor>& C)
@@ -47,6 +51,21 @@ void AGX_GlacerixActor::RegisterReflection(TClassBuilder<AGX_GlacerixActor>& C)
 
 namespace
 {
+// World heights and steps of the plunger and the platform, in centimetres; the level's
+// placement of the instrument decides where its parts stand against them.
+constexpr float PartStep = 0.07f;
+constexpr float PlungerTop = 209.963f;
+constexpr float PlungerBottom = 185.0f;
+constexpr float PlungerRaisedHeight = 203.83669f;
+constexpr float SequenceHeight = 209.0f;
+constexpr float HolderBottom = 127.0f;
+constexpr float HolderTop = 145.5f;
+constexpr float HolderSoundLow = 128.0f;
+constexpr float HolderSoundHigh = 145.0f;
+constexpr float UpperArmTurn = 0.33f;
+constexpr float LowerPadTurn = 0.083f;
+constexpr float SinkStep = 0.07f;
+const FVector PlungePosition(-17.0f, 0.0f, 73.0f);
 
 // A part that only the player's body reaches: the pawn channel overlaps, every other is ignored.
 void MakePawnOnlyPart(UStaticMeshComponent* Part, ECollisionEnabled::Type Collision)
@@ -86,6 +105,31 @@ void SetMeshIfFound(UStaticMeshComponent* Part, UStaticMesh* Mesh)
     {
         Part->SetStaticMesh(Mesh);
     }
+}
+
+// A blotting arm or pad hung from Parent, with the engine's collision settings.
+UStaticMeshComponent* MakeArm(AActor* Owner, const TCHAR* Name, USceneComponent* Parent, const FVector& Location,
+                              const FRotator& Rotation, UStaticMesh* Mesh)
+{
+    UStaticMeshComponent* Arm = Owner->CreateDefaultSubobject<UStaticMeshComponent>(Name);
+    Arm->SetupAttachment(Parent);
+    Arm->SetRelativeLocation(Location);
+    Arm->SetRelativeRotation(Rotation);
+    SetMeshIfFound(Arm, Mesh);
+    return Arm;
+}
+
+// Pitch and yaw stay as they are.
+void AddRoll(USceneComponent* Part, float Degrees)
+{
+    FRotator Rotation = Part->RelativeRotation;
+    Rotation.Roll += Degrees;
+    Part->SetRelativeRotation(Rotation);
+}
+
+bool IsStylus(const AActor* OtherActor)
+{
+    return Cast<AGX_PenActor>(OtherActor) != nullptr;
 }
 } // namespace
 
@@ -141,31 +185,17 @@ AGX_GlacerixActor::AGX_GlacerixActor()
     MakePawnOnlyPart(InnerHolder, ECollisionEnabled::QueryOnly);
     bIsHolderRising = true;
 
-    // The left arm is the right one mirrored; its pad inherits the mirror.
-    InnerHolder_LeftU = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Inner_Holder_LU"));
-    InnerHolder_LeftU->SetupAttachment(InnerHolder);
-    InnerHolder_LeftU->SetRelativeLocation(FVector(0.0f, -1.37f, -7.2f));
-    InnerHolder_LeftU->SetRelativeRotation(FRotator(180.0f, 0.0f, -5.0f));
+    // The left arm is the right one mirrored; its pad inherits the mirror. The pads are made
+    // also without the arm's mesh: the sequence turns them all the same.
+    InnerHolder_LeftU = MakeArm(this, TEXT("Inner_Holder_LU"), InnerHolder, FVector(0.0f, -1.37f, -7.2f), FRotator(180.0f, 0.0f, -5.0f),
+                                BlotterUpMesh.Object);
     InnerHolder_LeftU->SetRelativeScale3D(FVector(1.0f, -1.0f, 1.0f));
-    SetMeshIfFound(InnerHolder_LeftU, BlotterUpMesh.Object);
-
-    InnerHolder_LeftD = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Inner_Holder_LD"));
-    InnerHolder_LeftD->SetupAttachment(InnerHolder_LeftU);
-    InnerHolder_LeftD->SetRelativeLocation(FVector(0.0f, 1.88f, -6.02f));
-    InnerHolder_LeftD->SetRelativeRotation(FRotator(0.0f, 0.0f, 5.0f));
-    SetMeshIfFound(InnerHolder_LeftD, BlotterDownMesh.Object);
-
-    InnerHolder_RightU = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Inner_Holder_RU"));
-    InnerHolder_RightU->SetupAttachment(InnerHolder);
-    InnerHolder_RightU->SetRelativeLocation(FVector(0.0f, 1.37f, -7.2f));
-    InnerHolder_RightU->SetRelativeRotation(FRotator(0.0f, 0.0f, -5.0f));
-    SetMeshIfFound(InnerHolder_RightU, BlotterUpMesh.Object);
-
-    InnerHolder_RightD = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Inner_Holder_RD"));
-    InnerHolder_RightD->SetupAttachment(InnerHolder_RightU);
-    InnerHolder_RightD->SetRelativeLocation(FVector(0.0f, 1.88f, -6.02f));
-    InnerHolder_RightD->SetRelativeRotation(FRotator(0.0f, 0.0f, 5.0f));
-    SetMeshIfFound(InnerHolder_RightD, BlotterDownMesh.Object);
+    InnerHolder_LeftD = MakeArm(this, TEXT("Inner_Holder_LD"), InnerHolder_LeftU, FVector(0.0f, 1.88f, -6.02f), FRotator(0.0f, 0.0f, 5.0f),
+                                BlotterDownMesh.Object);
+    InnerHolder_RightU = MakeArm(this, TEXT("Inner_Holder_RU"), InnerHolder, FVector(0.0f, 1.37f, -7.2f), FRotator(0.0f, 0.0f, -5.0f),
+                                 BlotterUpMesh.Object);
+    InnerHolder_RightD = MakeArm(this, TEXT("Inner_Holder_RD"), InnerHolder_RightU, FVector(0.0f, 1.88f, -6.02f), FRotator(0.0f, 0.0f, 5.0f),
+                                 BlotterDownMesh.Object);
 
     Door = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Door"));
     Door->SetupAttachment(meshComp);
@@ -246,6 +276,128 @@ AGX_GlacerixActor::~AGX_GlacerixActor() = default;
 void AGX_GlacerixActor::Tick(float DeltaSeconds)
 {
     Super::Tick(DeltaSeconds);
+
+    // The sequence counts while the plunger stands above the sequence height.
+    if (Plunger->GetComponentLocation().Z > SequenceHeight)
+    {
+        ++SequenceFrame;
+    }
+    if (bIsPlungerMoving)
+    {
+        StepPlunger();
+    }
+    if (bIsHolderMoving)
+    {
+        StepHolder();
+    }
+
+    // The frames of the plunge rows also count once more each: at the plunge position the
+    // plunger stands below the sequence height, so these are then the only counts.
+    if (SequenceFrame >= 180 && SequenceFrame <= 240)
+    {
+        TurnBlottingArms(-UpperArmTurn, -LowerPadTurn);
+    }
+    else if (SequenceFrame >= 600 && SequenceFrame <= 660)
+    {
+        TurnBlottingArms(UpperArmTurn, LowerPadTurn);
+    }
+    else if (SequenceFrame == 900)
+    {
+        PlungerSound->Play(0.0f);
+        ++SequenceFrame;
+    }
+    else if (SequenceFrame >= 920 && SequenceFrame <= 1319)
+    {
+        Plunger->SetRelativeLocation(PlungePosition);
+        ++SequenceFrame;
+    }
+    else if (SequenceFrame >= 1320 && SequenceFrame <= 1580)
+    {
+        Plunger->AddLocalOffset(FVector(0.0f, 0.0f, -SinkStep));
+        WorkstationHolder->AddLocalOffset(FVector(0.0f, 0.0f, -SinkStep));
+        ++SequenceFrame;
+    }
+
+    if (SequenceFrame == 1300)
+    {
+        Holder_Sound->Play(0.0f);
+    }
+    if (SequenceFrame == 1580)
+    {
+        Holder_Sound->Stop();
+        AGX_LevelScriptActor::AdvanceStatus(this, 23, 24);
+    }
+    if (SequenceFrame == 190 || SequenceFrame == 610)
+    {
+        Blotter_Sound->Play(0.0f);
+    }
+}
+
+void AGX_GlacerixActor::StepPlunger()
+{
+    const float Z = Plunger->GetComponentLocation().Z;
+    if (Z > PlungerTop)
+    {
+        bIsPlungerLowering = true;
+        bIsPlungerMoving = false;
+    }
+    else if (Z < PlungerBottom)
+    {
+        bIsPlungerLowering = false;
+        PlungerStepArmed = 1;
+        bIsPlungerMoving = false;
+    }
+    else if (Z > PlungerRaisedHeight && PlungerStepArmed == 1)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 15, 16);
+        PlungerStepArmed = 0;
+        bIsPlungerMoving = false;
+    }
+    // A stopping plunger takes one last step, in its new direction.
+    Plunger->AddWorldOffset(FVector(0.0f, 0.0f, bIsPlungerLowering ? -PartStep : PartStep));
+}
+
+void AGX_GlacerixActor::StepHolder()
+{
+    const float Z = WorkstationHolder->GetComponentLocation().Z;
+    if (Z < HolderBottom)
+    {
+        bIsHolderMoving = false;
+        bIsHolderRising = true;
+    }
+    else if (Z > HolderTop)
+    {
+        bIsHolderMoving = false;
+        bIsHolderRising = false;
+        // Raised with the workstation on it: the plunger goes up and the sequence begins.
+        if (AGX_LevelScriptActor::AdvanceStatus(this, 22, 23))
+        {
+            bIsPlungerMoving = true;
+        }
+    }
+    WorkstationHolder->AddWorldOffset(FVector(0.0f, 0.0f, bIsHolderRising ? PartStep : -PartStep));
+    if (bIsHolderMoving)
+    {
+        const float Now = WorkstationHolder->GetComponentLocation().Z;
+        if (Now < HolderSoundLow)
+        {
+            Holder_Sound->Play(0.0f);
+        }
+        else if (Now > HolderSoundHigh)
+        {
+            Holder_Sound->Stop();
+        }
+    }
+}
+
+void AGX_GlacerixActor::TurnBlottingArms(float Upper, float Lower)
+{
+    // The upper arms turn by opposite rolls, the pads by the same (the left pad hangs under
+    // the mirrored arm).
+    AddRoll(InnerHolder_LeftU, Upper);
+    AddRoll(InnerHolder_LeftD, Lower);
+    AddRoll(InnerHolder_RightU, -Upper);
+    AddRoll(InnerHolder_RightD, Lower);
 }
 
 void AGX_GlacerixActor::MoveWorkstationHolder(float F)
@@ -253,24 +405,59 @@ void AGX_GlacerixActor::MoveWorkstationHolder(float F)
     WorkstationHolder->AddWorldOffset(FVector(0.0f, 0.0f, F));
 }
 
-void AGX_GlacerixActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
-                                       UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
-                                       const FHitResult& /*SweepResult*/)
+void AGX_GlacerixActor::OnOverlapBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* /*OtherComp*/,
+                                       int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
+    const std::optional<int32> Step = AGX_LevelScriptActor::ReadStatus(this);
+    if (!IsStylus(OtherActor) || !Step || *Step > 22)
+    {
+        return;
+    }
+    // While the plunger moves the buttons are dead; the door only ever beeps.
+    if (!bIsPlungerMoving)
+    {
+        Button_Sound->Play(0.0f);
+        if (OverlappedComp == TestButton_Collider)
+        {
+            bIsHolderMoving = true;
+        }
+    }
+    if (*Step == 22)
+    {
+        isButtonTouched = true;
+    }
 }
 
-void AGX_GlacerixActor::PlungerDelay() {}
+void AGX_GlacerixActor::PlungerDelay()
+{
+    if (bIsPlungerMoving)
+    {
+        StepPlunger();
+    }
+}
 
-void AGX_GlacerixActor::SetInteractableByRotation(UStaticMeshComponent* /*SM_Mesh*/) {}
+void AGX_GlacerixActor::SetInteractableByRotation(UStaticMeshComponent* /*SM_Mesh*/)
+{
+    // Kept for content that calls it; it changes nothing.
+}
 
 void AGX_GlacerixActor::TouchScreen(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
                                     UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
                                     const FHitResult& /*SweepResult*/)
 {
+    // The screen itself answers nobody, a hand included: its buttons answer the stylus.
 }
 
-void AGX_GlacerixActor::TurnOnMachine(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_GlacerixActor::TurnOnMachine(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                       UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
                                       const FHitResult& /*SweepResult*/)
 {
+    const std::optional<int32> Step = AGX_LevelScriptActor::ReadStatus(this);
+    if (!IsStylus(OtherActor) || !Step || *Step > 15 || bIsHolderMoving)
+    {
+        return;
+    }
+    // Pressed while the plunger runs, it only beeps.
+    bIsPlungerMoving = true;
+    Button_Sound->Play(0.0f);
 }

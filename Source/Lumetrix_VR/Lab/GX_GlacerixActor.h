@@ -128,6 +128,12 @@ protected:
     UPROPERTY(EditAnywhere)
     AActor* ACT = nullptr;
 
+    // One frame's move of the plunger and of the platform, with the stops and steps they make.
+    void StepPlunger();
+    void StepHolder();
+    // The four blotting parts by Upper (the upper arms) and Lower (the pads) degrees of roll.
+    void TurnBlottingArms(float Upper, float Lower);
+
     bool bIsPlungerMoving = false;
     bool bIsHolderMoving = false;
     // The direction of each part's next run.

@@ -5,6 +5,8 @@
 #include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
+#include "VirtualReality/PropRules.h"
+#include "VirtualReality/TP_VirtualRealityPawn_Motion.h"
 #include "World/Pawn.h"
 
 IMPLEMENT_CLASS(AGX_PenActor, LUMETRIX_VR_PACKAGE)
@@ -34,8 +36,18 @@ AGX_PenActor::AGX_PenActor()
 
 AGX_PenActor::~AGX_PenActor() = default;
 
-void AGX_PenActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_PenActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                   UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
                                   const FHitResult& /*SweepResult*/)
 {
+    // The instrument's buttons answer the stylus themselves; here only a hand counts.
+    if (!PropRules::AsHand(OtherActor))
+    {
+        return;
+    }
+    PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("Pen_Socket"), 0.8f, 0.5f);
+    if (ATP_VirtualRealityPawn_Motion* Pawn = Cast<ATP_VirtualRealityPawn_Motion>(MyPawn))
+    {
+        Pawn->SetCameraOffset(10.0f);
+    }
 }

@@ -6,6 +6,9 @@
 #include "Physics/BoxComponent.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Lab/GX_PetridishActor.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/PropRules.h"
 
 IMPLEMENT_CLASS(AGX_PetridishCoverActor, LUMETRIX_VR_PACKAGE)
 void AGX_PetridishCoverActor::RegisterReflection(TClassBuilder<AGX_PetridishCoverActor>& C)
@@ -43,21 +46,44 @@ AGX_PetridishCoverActor::AGX_PetridishCoverActor()
 
 AGX_PetridishCoverActor::~AGX_PetridishCoverActor() = default;
 
-void AGX_PetridishCoverActor::Tick(float /*DeltaSeconds*/) {}
+void AGX_PetridishCoverActor::Tick(float /*DeltaSeconds*/)
+{
+    // Held, also by a hand that put it back onto the dish and let go: the snap took it out
+    // of the hand without a drop.
+    if (bIsGrabbed)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 11, 12);
+    }
+}
 
-void AGX_PetridishCoverActor::OnHandOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_PetridishCoverActor::OnHandOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                                  UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/,
                                                  bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
+    PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("Petridish_Socket"), 0.3f, 1.0f);
 }
 
-void AGX_PetridishCoverActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_PetridishCoverActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                              UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
                                              const FHitResult& /*SweepResult*/)
 {
+    AGX_PetridishActor* Dish = Cast<AGX_PetridishActor>(OtherActor);
+    if (!Dish)
+    {
+        return;
+    }
+    // Onto the dish, also out of a hand that still holds it.
+    PickupMesh->SetSimulatePhysics(false);
+    GetRootComponent()->AttachToComponent(Dish->GetRootComponent(), FAttachmentTransformRules::SnapToTargetNotIncludingScale,
+                                          TEXT("UpperCoverSocket"));
+    Dish->SetIsAccessible(false);
 }
 
-void AGX_PetridishCoverActor::OnOverlapEnd(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_PetridishCoverActor::OnOverlapEnd(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                            UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/)
 {
+    if (AGX_PetridishActor* Dish = Cast<AGX_PetridishActor>(OtherActor))
+    {
+        Dish->SetIsAccessible(true);
+    }
 }

@@ -7,6 +7,11 @@
 #include "Physics/OverlapHandler.h"
 #include "Physics/SphereComponent.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Lab/GX_PippetHolderActor.h"
+#include "Lab/GX_SampleTubeActor.h"
+#include "Lab/GX_TweezerActor.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/PropRules.h"
 
 IMPLEMENT_CLASS(AGX_PipetteActor, LUMETRIX_VR_PACKAGE)
 void AGX_PipetteActor::RegisterReflection(TClassBuilder<AGX_PipetteActor>& C)
@@ -52,16 +57,40 @@ AGX_PipetteActor::AGX_PipetteActor()
 
 AGX_PipetteActor::~AGX_PipetteActor() = default;
 
-void AGX_PipetteActor::Tick(float /*DeltaSeconds*/) {}
+void AGX_PipetteActor::Tick(float /*DeltaSeconds*/)
+{
+    if (bIsGrabbed)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 16, 17);
+    }
+}
 
-void AGX_PipetteActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_PipetteActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                       UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
                                       const FHitResult& /*SweepResult*/)
 {
+    // Slot 4 is the liquid in the tip: the sample taken, then put on the grid.
+    if (Cast<AGX_SampleTubeActor>(OtherActor))
+    {
+        PickupMesh->SetMaterial(4, OffMaterial);
+        AGX_LevelScriptActor::AdvanceStatus(this, 17, 18);
+    }
+    if (Cast<AGX_TweezerActor>(OtherActor))
+    {
+        PickupMesh->SetMaterial(4, OnMaterial);
+        AGX_LevelScriptActor::AdvanceStatus(this, 19, 20);
+    }
 }
 
-void AGX_PipetteActor::OnPipetHandOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_PipetteActor::OnPipetHandOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                                UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/,
                                                bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
+    PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("Pipet_Socket"), -3.0f, 1.0f);
+    // Passing its holder, carried or not, the pipette hangs itself back in.
+    if (AGX_PippetHolderActor* Holder = Cast<AGX_PippetHolderActor>(OtherActor))
+    {
+        GetRootComponent()->AttachToComponent(Holder->GetRootComponent(), FAttachmentTransformRules::SnapToTargetNotIncludingScale,
+                                              TEXT("Holder_Socket_Pippet"));
+    }
 }

@@ -5,6 +5,8 @@
 #include "Physics/OverlapHandler.h"
 #include "Physics/ShapeComponent.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/PropRules.h"
 
 IMPLEMENT_CLASS(AGX_SideCoverActor, LUMETRIX_VR_PACKAGE)
 void AGX_SideCoverActor::RegisterReflection(TClassBuilder<AGX_SideCoverActor>& C)
@@ -32,10 +34,25 @@ AGX_SideCoverActor::AGX_SideCoverActor()
 
 AGX_SideCoverActor::~AGX_SideCoverActor() = default;
 
-void AGX_SideCoverActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
-                                        UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
-                                        const FHitResult& /*SweepResult*/)
+void AGX_SideCoverActor::OnOverlapBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+                                        int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
+    // The hand's reach opens the port; its other parts do not.
+    if (!PropRules::HandOfGrabSphere(OtherActor, OtherComp))
+    {
+        return;
+    }
+    if (OverlappedComp == shapeComp)
+    {
+        bIsPortOpened = true;
+        meshComp->SetVisibility(false, true);
+    }
+    // Every touch starts the 5 seconds again; hidden, the box still takes touches.
+    if (bIsPortOpened)
+    {
+        GetWorldTimerManager().SetTimer(CoverTimerHandle, this, &AGX_SideCoverActor::ShowCover, 5.0f, false, -1.0f);
+    }
+    AGX_LevelScriptActor::AdvanceStatus(this, 18, 19);
 }
 
 void AGX_SideCoverActor::ShowCover()

@@ -5,6 +5,10 @@
 #include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Lab/GX_GlacerixActor.h"
+#include "Lab/GX_PetridishActor.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/PropRules.h"
 
 IMPLEMENT_CLASS(AGX_TweezerActor, LUMETRIX_VR_PACKAGE)
 void AGX_TweezerActor::RegisterReflection(TClassBuilder<AGX_TweezerActor>& C)
@@ -64,16 +68,55 @@ AGX_TweezerActor::AGX_TweezerActor()
 
 AGX_TweezerActor::~AGX_TweezerActor() = default;
 
-void AGX_TweezerActor::Tick(float /*DeltaSeconds*/) {}
-
-void AGX_TweezerActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
-                                      UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
-                                      const FHitResult& /*SweepResult*/)
+void AGX_TweezerActor::Tick(float /*DeltaSeconds*/)
 {
+    if (bIsGrabbed)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 24, 25);
+    }
+    // The grid has gone into the grid box.
+    if (AGX_LevelScriptActor::ReadStatus(this) == 26)
+    {
+        tweezer_grid->SetVisibility(false, true);
+    }
 }
 
-void AGX_TweezerActor::OnTweezerBeginOverlap(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_TweezerActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+                                      int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
+{
+    AGX_PetridishActor* Dish = Cast<AGX_PetridishActor>(OtherActor);
+    // Only the touch around the grid counts, and only with the cover off. The touch stays
+    // where the grid was, so the tips may take it again: the grid never goes back.
+    if (!Dish || !Dish->GetIsAccessible() || !OtherComp || OtherComp->GetAttachParent() != Dish->GetGrid())
+    {
+        return;
+    }
+    Dish->GetGrid()->SetVisibility(false, true);
+    tweezer_grid->SetVisibility(true, true);
+    AGX_LevelScriptActor::AdvanceStatus(this, 13, 14);
+    bHasGrid = true;
+}
+
+void AGX_TweezerActor::OnTweezerBeginOverlap(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                              UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/,
                                              bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
+    if (PropRules::AsHand(OtherActor))
+    {
+        // An empty hand gets the tweezers in its socket; any hand moves the step on.
+        PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("Tweezer_Socket"), 0.0f, 0.5f);
+        if (!AGX_LevelScriptActor::AdvanceStatus(this, 12, 13))
+        {
+            AGX_LevelScriptActor::AdvanceStatus(this, 24, 25);
+        }
+    }
+    // Carrying the grid, any touch of the instrument clamps them to its plunger, also out of
+    // a hand and again after they were taken off.
+    AGX_GlacerixActor* Instrument = Cast<AGX_GlacerixActor>(OtherActor);
+    if (Instrument && bHasGrid)
+    {
+        GetRootComponent()->AttachToComponent(Instrument->Plunger, FAttachmentTransformRules::SnapToTargetNotIncludingScale,
+                                              TEXT("Plunger_Socket_T"));
+        AGX_LevelScriptActor::AdvanceStatus(this, 14, 15);
+    }
 }
