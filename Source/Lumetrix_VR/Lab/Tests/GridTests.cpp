@@ -65,12 +65,7 @@ protected:
         ASSERT_TRUE(Tips()->IsOverlappingComponent(GridTouch()));
         CarryTo(Tweezers, Tips(), Grid + FVector(0, 0, 20));
     }
-    ATP_MotionController* HandOnto(USceneComponent* Part)
-    {
-        ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, HandPark);
-        CarryTo(Hand, Hand->GrabShpere, Part->GetComponentLocation());
-        return Hand;
-    }
+    ATP_MotionController* HandOnto(USceneComponent* Part) { return FInstrumentTest::HandOnto(Part, HandPark); }
     // A hand carrying another prop, so that it holds something.
     ATP_MotionController* HoldingHand()
     {
@@ -82,7 +77,6 @@ protected:
         EXPECT_TRUE(Hand->bIsHolding);
         return Hand;
     }
-    static USceneComponent* HandMeshOf(ATP_MotionController* Hand) { return Hand->GetMotionController()->GetChildComponent(0); }
 
     AGX_PetridishActor* Dish = nullptr;
     AGX_PetridishCoverActor* Cover = nullptr;

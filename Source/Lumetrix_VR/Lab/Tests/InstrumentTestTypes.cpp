@@ -4,6 +4,7 @@
 #include "Physics/BoxComponent.h"
 #include "Physics/CapsuleComponent.h"
 #include "Physics/StaticMeshComponent.h"
+#include "XR/MotionControllerComponent.h"
 
 namespace
 {
@@ -46,6 +47,15 @@ void FInstrumentTest::SpawnInstrument()
 }
 
 UCapsuleComponent* FInstrumentTest::StylusSphere() const { return Member<UCapsuleComponent>(Stylus, "Pointer_Collider"); }
+
+ATP_MotionController* FInstrumentTest::HandOnto(USceneComponent* Part, const FVector& From)
+{
+    ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, From);
+    CarryTo(Hand, Hand->GrabShpere, Part->GetComponentLocation());
+    return Hand;
+}
+
+USceneComponent* FInstrumentTest::HandMeshOf(ATP_MotionController* Hand) { return Hand->GetMotionController()->GetChildComponent(0); }
 
 void FInstrumentTest::PressScreenButtons()
 {

@@ -46,6 +46,11 @@ protected:
     }
     UCapsuleComponent* StylusSphere() const;
 
+    // A right hand spawned at From and carried until its grab sphere is on Part.
+    ATP_MotionController* HandOnto(USceneComponent* Part, const FVector& From);
+    // What the hand holds hangs from its mesh.
+    static USceneComponent* HandMeshOf(ATP_MotionController* Hand);
+
     // The stylus pushed straight at the screen until its touch sphere is on both buttons,
     // as a trainee presses them; Leave takes it back to where it waits.
     void PressScreenButtons();

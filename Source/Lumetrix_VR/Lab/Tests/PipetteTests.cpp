@@ -42,13 +42,7 @@ protected:
     USphereComponent* Tip() const { return Member<USphereComponent>(Pipette, "SphereComp"); }
     UCapsuleComponent* Grip() const { return Member<UCapsuleComponent>(Pipette, "HandcapsuleComp"); }
     UMaterialInterface* Liquid() const { return Pipette->PickupMesh->GetMaterial(4); }
-    ATP_MotionController* HandOnto(USceneComponent* Part)
-    {
-        ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, HandPark);
-        CarryTo(Hand, Hand->GrabShpere, Part->GetComponentLocation());
-        return Hand;
-    }
-    static USceneComponent* HandMeshOf(ATP_MotionController* Hand) { return Hand->GetMotionController()->GetChildComponent(0); }
+    ATP_MotionController* HandOnto(USceneComponent* Part) { return FInstrumentTest::HandOnto(Part, HandPark); }
 
     AGX_PipetteActor* Pipette = nullptr;
     AGX_SampleTubeActor* Rack = nullptr;
