@@ -1,5 +1,8 @@
 #include "Lab/GX_DewarActor.h"
 
+#include "Assets/ConstructorHelpers.h"
+#include "Assets/ParticleSystem.h"
+#include "Assets/StaticMesh.h"
 #include "Audio/ParticleSystemComponent.h"
 #include "Physics/BoxComponent.h"
 #include "Physics/CapsuleComponent.h"
@@ -20,10 +23,51 @@ void AGX_DewarActor::RegisterReflection(TClassBuilder<AGX_DewarActor>& C)
 
 AGX_DewarActor::AGX_DewarActor()
 {
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> DewarMesh(TEXT("StaticMesh'/Game/Models/DewarMesh.DewarMesh'"));
+    static ConstructorHelpers::FObjectFinder<UParticleSystem> Splash(TEXT("ParticleSystem'/Game/Particles/WaterSplash_P.WaterSplash_P'"));
+    static ConstructorHelpers::FObjectFinder<UParticleSystem> Fall(TEXT("ParticleSystem'/Game/Particles/WaterFall.WaterFall'"));
+
+    // The mouth: where the cap snaps on. Without the dewar's mesh it hangs on nothing.
     BoxCompCap = CreateDefaultSubobject<UBoxComponent>(TEXT("BoxCompCap"));
-    BoxCompCap->SetupAttachment(PickupMesh);
+    if (DewarMesh.Succeeded())
+    {
+        BoxCompCap->SetupAttachment(PickupMesh);
+    }
+    BoxCompCap->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+    BoxCompCap->OnComponentBeginOverlap.AddDynamic(this, &AGX_DewarActor::OnOverlapBegin);
+    BoxCompCap->OnComponentEndOverlap.AddDynamic(this, &AGX_DewarActor::OnOverlapEnd);
+    BoxCompCap->SetRelativeLocation(FVector(0.0f, 0.0f, 37.05f));
+    BoxCompCap->SetRelativeScale3D(FVector(0.1f, 0.1f, 0.04f));
+
+    if (DewarMesh.Succeeded())
+    {
+        PickupMesh->SetStaticMesh(DewarMesh.Object);
+    }
+
+    // The actor stands at the origin while it is built, so these world places are 38 above
+    // the mesh's origin: the mouth.
+    if (Splash.Succeeded())
+    {
+        FrozenFX = CreateDefaultSubobject<UParticleSystemComponent>(TEXT("FrozenEffect"));
+        FrozenFX->SetupAttachment(PickupMesh);
+        FrozenFX->SetTemplate(Splash.Object);
+        FrozenFX->SetWorldLocation(FVector(0.0f, 0.0f, 38.0f));
+    }
+    if (Fall.Succeeded())
+    {
+        Waterfall = CreateDefaultSubobject<UParticleSystemComponent>(TEXT("WaterEffect"));
+        Waterfall->SetupAttachment(PickupMesh);
+        Waterfall->SetTemplate(Fall.Object);
+        Waterfall->SetWorldLocation(FVector(0.0f, 0.0f, 38.0f));
+    }
+
+    // The grip on the dewar's side.
     HandcapsuleComp = CreateDefaultSubobject<UCapsuleComponent>(TEXT("DewarCapsuleComp"));
     HandcapsuleComp->SetupAttachment(PickupMesh);
+    HandcapsuleComp->SetGenerateOverlapEvents(true);
+    HandcapsuleComp->SetCapsuleSize(2.5f, 10.0f, true);
+    HandcapsuleComp->SetRelativeLocation(FVector(-10.0f, 0.0f, 20.0f));
+    HandcapsuleComp->OnComponentBeginOverlap.AddDynamic(this, &AGX_DewarActor::OnHandOverlapBegin);
 }
 
 AGX_DewarActor::~AGX_DewarActor() = default;

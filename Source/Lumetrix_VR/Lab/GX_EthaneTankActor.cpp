@@ -1,5 +1,8 @@
 #include "Lab/GX_EthaneTankActor.h"
 
+#include "Assets/ConstructorHelpers.h"
+#include "Assets/Material.h"
+#include "Assets/Sound.h"
 #include "Audio/AudioComponent.h"
 #include "Audio/ParticleSystemComponent.h"
 #include "Lab/GX_EthaneTipActor.h"
@@ -23,12 +26,32 @@ void AGX_EthaneTankActor::RegisterReflection(TClassBuilder<AGX_EthaneTankActor>&
 AGX_EthaneTankActor::AGX_EthaneTankActor()
 {
     PrimaryActorTick.bCanEverTick = true;
+    bHandAtFirstKnob = false;
+    bKnobGrabbed = false;
 
+    // Looked up anew at every construction.
+    ConstructorHelpers::FObjectFinder<UMaterialInterface> Green(TEXT("Material'/Game/Models/EthaneTank_MainMat.EthaneTank_MainMat'"));
+    if (Green.Succeeded())
+    {
+        meshComp->SetMaterial(4, Green.Object);
+    }
+
+    // Where the tip rests.
     ethaneTipPosCollisionComp = CreateDefaultSubobject<UCapsuleComponent>(TEXT("EthaneTipCollision"));
     ethaneTipPosCollisionComp->SetupAttachment(meshComp);
+    ethaneTipPosCollisionComp->SetCapsuleSize(1.0f, 1.0f, true);
+    ethaneTipPosCollisionComp->SetRelativeLocation(FVector(-29.33f, 0.75f, 42.8f));
+
+    shapeComp->OnComponentBeginOverlap.AddDynamic(this, &AGX_EthaneTankActor::OnOverlapBegin);
+    shapeComp->OnComponentEndOverlap.AddDynamic(this, &AGX_EthaneTankActor::OnOverlapEnd);
+    secondKnobCollisionComp->OnComponentBeginOverlap.AddDynamic(this, &AGX_EthaneTankActor::OnOverlapBegin);
+    ethaneTipPosCollisionComp->OnComponentBeginOverlap.AddDynamic(this, &AGX_EthaneTankActor::OnTipOverlapBegin);
+
+    static ConstructorHelpers::FObjectFinder<USoundWave> Hiss(TEXT("/Game/Test_Geometry/Test_Textures/Sounds/decompress.decompress"));
     Hissing_Sound = CreateDefaultSubobject<UAudioComponent>(TEXT("AudioTest"));
     Hissing_Sound->SetupAttachment(meshComp);
     Hissing_Sound->SetAutoActivate(false);
+    Hissing_Sound->SetSound(Hiss.Object);
 }
 
 AGX_EthaneTankActor::~AGX_EthaneTankActor() = default;

@@ -1,5 +1,7 @@
 #include "Lab/GX_NitrogenTankCapActor.h"
 
+#include "Assets/ConstructorHelpers.h"
+#include "Assets/StaticMesh.h"
 #include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
@@ -14,8 +16,22 @@ void AGX_NitrogenTankCapActor::RegisterReflection(TClassBuilder<AGX_NitrogenTank
 
 AGX_NitrogenTankCapActor::AGX_NitrogenTankCapActor()
 {
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> CapMesh(
+        TEXT("StaticMesh'/Game/Models/NitrogenTankCapMesh.NitrogenTankCapMesh'"));
+
     CapsuleComp = CreateDefaultSubobject<UCapsuleComponent>(TEXT("CapsuleComp"));
+    CapsuleComp->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+    CapsuleComp->SetRelativeLocation(FVector::ZeroVector);
+    CapsuleComp->SetRelativeScale3D(FVector(0.08f, 0.14f, 0.09f));
+    // Without its mesh the cap is left inert: no body, no touches.
+    if (!CapMesh.Succeeded())
+    {
+        return;
+    }
     CapsuleComp->SetupAttachment(PickupMesh);
+    PickupMesh->SetStaticMesh(CapMesh.Object);
+    PickupMesh->SetSimulatePhysics(true);
+    CapsuleComp->OnComponentBeginOverlap.AddDynamic(this, &AGX_NitrogenTankCapActor::OnOverlapBegin);
 }
 
 AGX_NitrogenTankCapActor::~AGX_NitrogenTankCapActor() = default;

@@ -1,5 +1,9 @@
 #include "Lab/GX_WorkstationActor.h"
 
+#include "Assets/ConstructorHelpers.h"
+#include "Assets/ParticleSystem.h"
+#include "Assets/Sound.h"
+#include "Assets/StaticMesh.h"
 #include "Audio/AudioComponent.h"
 #include "Audio/ParticleSystemComponent.h"
 #include "Physics/BoxComponent.h"
@@ -28,23 +32,92 @@ void AGX_WorkstationActor::RegisterReflection(TClassBuilder<AGX_WorkstationActor
     REFLECT_FUNCTION(C, GetEthaneProgress, {}, FUNC_Public | FUNC_Final);
 }
 
+namespace
+{
+// A body part: seen, and felt by nothing but the pawn.
+void SetUpBodyPart(UStaticMeshComponent* Part, USceneComponent* Parent, const FVector& Location, UStaticMesh* Mesh)
+{
+    Part->SetupAttachment(Parent);
+    Part->SetGenerateOverlapEvents(false);
+    Part->SetSimulatePhysics(false);
+    Part->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+    Part->SetCollisionResponseToAllChannels(ECR_Ignore);
+    Part->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap);
+    Part->SetVisibility(true, true);
+    Part->SetRelativeLocation(Location);
+    Part->SetStaticMesh(Mesh);
+}
+}
+
 AGX_WorkstationActor::AGX_WorkstationActor()
 {
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> BodyMesh(TEXT("StaticMesh'/Game/Test_Geometry/Test_Textures/Workstation.Workstation'"));
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> Part0Mesh(TEXT("StaticMesh'/Game/Test_Geometry/Test_Textures/Workstation_P0.Workstation_P0'"));
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> Part1Mesh(TEXT("StaticMesh'/Game/Test_Geometry/Test_Textures/Workstation_P1.Workstation_P1'"));
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> Part2Mesh(TEXT("StaticMesh'/Game/Test_Geometry/Test_Textures/Workstation_P2.Workstation_P2'"));
+    static ConstructorHelpers::FObjectFinder<UStaticMesh> GridBoxMesh(TEXT("StaticMesh'/Game/Test_Geometry/Test_Textures/Grid_Box.Grid_Box'"));
+    static ConstructorHelpers::FObjectFinder<USoundWave> Pouring(TEXT("/Game/Test_Geometry/Test_Textures/Sounds/PouringSound"));
+
+    if (BodyMesh.Succeeded())
+    {
+        PickupMesh->SetStaticMesh(BodyMesh.Object);
+        PickupMesh->SetSimulatePhysics(false);
+    }
+
     Workstation_P0 = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Workstation_P0"));
-    Workstation_P0->SetupAttachment(PickupMesh);
+    SetUpBodyPart(Workstation_P0, PickupMesh, FVector(-0.094f, -0.131f, 0.806f), Part0Mesh.Object);
     Workstation_P1 = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Workstation_P1"));
-    Workstation_P1->SetupAttachment(PickupMesh);
+    SetUpBodyPart(Workstation_P1, PickupMesh, FVector(0.176f, -0.007f, 1.622f), Part1Mesh.Object);
     Workstation_P2 = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Workstation_P2"));
-    Workstation_P2->SetupAttachment(PickupMesh);
+    SetUpBodyPart(Workstation_P2, PickupMesh, FVector(-0.04f, 0.0f, 3.582f), Part2Mesh.Object);
+
+    // The blue grid box, upside down in its slot.
     Workstation_P3 = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("Workstation_P3"));
     Workstation_P3->SetupAttachment(PickupMesh);
+    Workstation_P3->SetGenerateOverlapEvents(true);
+    Workstation_P3->SetSimulatePhysics(false);
+    Workstation_P3->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+    Workstation_P3->OnComponentBeginOverlap.AddDynamic(this, &AGX_WorkstationActor::OnGridBoxOverlapBegin);
+    Workstation_P3->SetVisibility(true, true);
+    Workstation_P3->SetRelativeLocation(FVector(-3.3521385f, 2.5355682f, 4.9615173f));
+    Workstation_P3->SetRelativeRotation(FRotator(0.0f, 0.0f, 180.0f));
+    Workstation_P3->SetRelativeScale3D(FVector(1.4f, 1.4f, 0.7f));
+    Workstation_P3->SetStaticMesh(GridBoxMesh.Object);
+
+    // The centre cup.
     BoxComp = CreateDefaultSubobject<UBoxComponent>(TEXT("BoxComp"));
     BoxComp->SetupAttachment(PickupMesh);
+    BoxComp->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+    BoxComp->SetGenerateOverlapEvents(true);
+    BoxComp->OnComponentBeginOverlap.AddDynamic(this, &AGX_WorkstationActor::OnOverlapBegin);
+    BoxComp->SetRelativeLocation(FVector(0.0f, 0.0f, 4.47f));
+    BoxComp->SetRelativeScale3D(FVector(0.25f, 0.25f, 0.125f));
+
+    // The nitrogen's surface; its mesh is the content's.
     Water_Mesh = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("WaterComp"));
     Water_Mesh->SetupAttachment(PickupMesh);
+    Water_Mesh->SetRelativeLocation(FVector(0.0f, 0.0f, 5.6f));
+    Water_Mesh->SetRelativeScale3D(FVector(0.16f, 0.16f, 0.01f));
+    Water_Mesh->SetVisibility(false, true);
+
+    // The steam runs from the start and is only ever shown or hidden.
+    static ConstructorHelpers::FObjectFinder<UParticleSystem> Steam(TEXT("ParticleSystem'/Game/Test_Geometry/Test_Particle/P_Steam_Lit.P_Steam_Lit'"));
+    if (Steam.Succeeded())
+    {
+        FrozenFX = CreateDefaultSubobject<UParticleSystemComponent>(TEXT("FrozenEffect"));
+        FrozenFX->SetupAttachment(PickupMesh);
+        FrozenFX->SetTemplate(Steam.Object);
+        FrozenFX->SetVisibility(false, true);
+        FrozenFX->SetRelativeLocation(FVector(0.0f, 0.0f, 7.0f));
+    }
+
     PouringSound = CreateDefaultSubobject<UAudioComponent>(TEXT("AudioTest1"));
     PouringSound->SetupAttachment(PickupMesh);
     PouringSound->SetAutoActivate(false);
+    PouringSound->SetSound(Pouring.Object);
+
+    // Hands reach the workstation by its body as well as by its cup.
+    PickupMesh->SetGenerateOverlapEvents(true);
 }
 
 AGX_WorkstationActor::~AGX_WorkstationActor() = default;
