@@ -4,10 +4,13 @@
 #include "Assets/ParticleSystem.h"
 #include "Assets/StaticMesh.h"
 #include "Audio/ParticleSystemComponent.h"
+#include "Lab/GX_NitrogenTankCapActor.h"
 #include "Physics/BoxComponent.h"
 #include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/PropRules.h"
 
 IMPLEMENT_CLASS(AGX_DewarActor, LUMETRIX_VR_PACKAGE)
 void AGX_DewarActor::RegisterReflection(TClassBuilder<AGX_DewarActor>& C)
@@ -72,10 +75,64 @@ AGX_DewarActor::AGX_DewarActor()
 
 AGX_DewarActor::~AGX_DewarActor() = default;
 
-void AGX_DewarActor::Tick(float /*DeltaSeconds*/) {}
+void AGX_DewarActor::Tick(float /*DeltaSeconds*/)
+{
+    if (bIsGrabbed)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 1, 2);
+    }
+}
 
-void AGX_DewarActor::OnHandOverlapBegin(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, int32, bool, const FHitResult&) {}
+void AGX_DewarActor::OnHandOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
+                                        UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
+                                        const FHitResult& /*SweepResult*/)
+{
+    PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("Dewar_Socket"), 3.0f, 0.0f);
+}
 
-void AGX_DewarActor::OnOverlapBegin(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, int32, bool, const FHitResult&) {}
+void AGX_DewarActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
+                                    UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
+                                    const FHitResult& /*SweepResult*/)
+{
+    AGX_NitrogenTankCapActor* Cap = Cast<AGX_NitrogenTankCapActor>(OtherActor);
+    // A cap that moves about in the mouth while on is not put on again.
+    if (!Cap || bCapAttached)
+    {
+        return;
+    }
+    bCapAttached = true;
+    if (USceneComponent* CapRoot = Cap->GetRootComponent())
+    {
+        CapRoot->AttachToComponent(GetRootComponent(),
+                                   FAttachmentTransformRules(EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget,
+                                                             EAttachmentRule::KeepWorld, true),
+                                   TEXT("CapSocket"));
+    }
+    if (FrozenFX)
+    {
+        FrozenFX->Deactivate();
+    }
+    if (Waterfall)
+    {
+        Waterfall->Deactivate();
+    }
+}
 
-void AGX_DewarActor::OnOverlapEnd(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, int32) {}
+void AGX_DewarActor::OnOverlapEnd(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor, UPrimitiveComponent* /*OtherComp*/,
+                                  int32 /*OtherBodyIndex*/)
+{
+    if (!Cast<AGX_NitrogenTankCapActor>(OtherActor))
+    {
+        return;
+    }
+    // Uncapped: the nitrogen steams at the mouth again.
+    if (FrozenFX)
+    {
+        FrozenFX->Activate(false);
+    }
+    if (Waterfall)
+    {
+        Waterfall->Activate(false);
+    }
+    bCapAttached = false;
+}

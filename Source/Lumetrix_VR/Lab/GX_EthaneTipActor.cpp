@@ -6,9 +6,15 @@
 #include "Assets/StaticMesh.h"
 #include "Audio/AudioComponent.h"
 #include "Audio/ParticleSystemComponent.h"
+#include "Lab/GX_CleanTableCompActor.h"
+#include "Lab/GX_EthaneTankActor.h"
 #include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/PropRules.h"
+
+#include <optional>
 
 IMPLEMENT_CLASS(AGX_EthaneTipActor, LUMETRIX_VR_PACKAGE)
 void AGX_EthaneTipActor::RegisterReflection(TClassBuilder<AGX_EthaneTipActor>& C)
@@ -64,6 +70,56 @@ AGX_EthaneTipActor::AGX_EthaneTipActor()
 
 AGX_EthaneTipActor::~AGX_EthaneTipActor() = default;
 
-void AGX_EthaneTipActor::Tick(float /*DeltaSeconds*/) {}
+void AGX_EthaneTipActor::Tick(float /*DeltaSeconds*/)
+{
+    if (bIsGrabbed)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 5, 6);
+    }
+    // Touches within one frame give one warning.
+    if (bPlayTipWarning)
+    {
+        SSoundTipWarning->Play(0.0f);
+        bPlayTipWarning = false;
+    }
+}
 
-void AGX_EthaneTipActor::OnActorBeginOverlap(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, int32, bool, const FHitResult&) {}
+void AGX_EthaneTipActor::OnActorBeginOverlap(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+                                             int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
+{
+    if (!OtherActor)
+    {
+        return;
+    }
+
+    // The cart is no place for the tip while the ethane is handled.
+    if (Cast<AGX_CleanTableCompActor>(OtherActor))
+    {
+        const std::optional<int32> Step = AGX_LevelScriptActor::ReadStatus(this);
+        if (Step == 6 || Step == 7)
+        {
+            bPlayTipWarning = true;
+        }
+    }
+
+    // Back at its place on the tank (no other part of the tank): it snaps in and rests there
+    // from now on, so the floor brings it back here.
+    if (AGX_EthaneTankActor* Tank = Cast<AGX_EthaneTankActor>(OtherActor))
+    {
+        const UPrimitiveComponent* Place = Cast<UPrimitiveComponent>(Tank->GetComponentByIndex(3));
+        if (Place && Place == OtherComp)
+        {
+            PickupMesh->SetSimulatePhysics(false);
+            USceneComponent* Root = GetRootComponent();
+            if (Root)
+            {
+                Root->AttachToComponent(Tank->GetRootComponent(), FAttachmentTransformRules::SnapToTargetNotIncludingScale,
+                                        TEXT("TipSocket"));
+            }
+            InitialTransform = Root ? Root->GetComponentTransform() : FTransform::Identity;
+            AGX_LevelScriptActor::AdvanceStatus(this, 8, 9);
+        }
+    }
+
+    PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("Tip_Socket"), 0.0f, 0.5f);
+}

@@ -5,6 +5,8 @@
 #include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/PropRules.h"
 
 IMPLEMENT_CLASS(AGX_NitrogenTankCapActor, LUMETRIX_VR_PACKAGE)
 void AGX_NitrogenTankCapActor::RegisterReflection(TClassBuilder<AGX_NitrogenTankCapActor>& C)
@@ -36,11 +38,26 @@ AGX_NitrogenTankCapActor::AGX_NitrogenTankCapActor()
 
 AGX_NitrogenTankCapActor::~AGX_NitrogenTankCapActor() = default;
 
-void AGX_NitrogenTankCapActor::Tick(float /*DeltaSeconds*/) {}
+void AGX_NitrogenTankCapActor::Tick(float /*DeltaSeconds*/)
+{
+    if (bIsGrabbed)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 2, 3);
+    }
+}
 
 void AGX_NitrogenTankCapActor::ResetActorState()
 {
-    Super::ResetActorState();
+    SetActorTransform(InitialTransform);
+    // Above the dewar on the desk, upright: it falls back onto the dewar from there.
+    PickupMesh->SetWorldLocation(FVector(45.999916f, 103.05201f, 160.97485f));
+    PickupMesh->SetWorldRotation(FRotator(0.0f, 0.0f, 0.0f));
+    PickupMesh->SetSimulatePhysics(true);
 }
 
-void AGX_NitrogenTankCapActor::OnOverlapBegin(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, int32, bool, const FHitResult&) {}
+void AGX_NitrogenTankCapActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
+                                              UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
+                                              const FHitResult& /*SweepResult*/)
+{
+    PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("TankCap_Socket"), 0.33f, 0.8f);
+}

@@ -6,9 +6,16 @@
 #include "Assets/StaticMesh.h"
 #include "Audio/AudioComponent.h"
 #include "Audio/ParticleSystemComponent.h"
+#include "Lab/GX_DewarActor.h"
+#include "Lab/GX_EthaneTipActor.h"
 #include "Physics/BoxComponent.h"
+#include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
 #include "Physics/StaticMeshComponent.h"
+#include "Training/GX_LevelScriptActor.h"
+#include "VirtualReality/PropRules.h"
+
+#include <optional>
 
 IMPLEMENT_CLASS(AGX_WorkstationActor, LUMETRIX_VR_PACKAGE)
 void AGX_WorkstationActor::RegisterReflection(TClassBuilder<AGX_WorkstationActor>& C)
@@ -125,11 +132,95 @@ AGX_WorkstationActor::~AGX_WorkstationActor() = default;
 void AGX_WorkstationActor::Tick(float DeltaSeconds)
 {
     Super::Tick(DeltaSeconds);
+
+    // The poured nitrogen settles a little every frame.
+    const bool bNitrogenShown = Water_Mesh->IsVisible();
+    if (bNitrogenShown && Water_Mesh->GetComponentLocation().Z - PickupMesh->GetComponentLocation().Z > 4.84f)
+    {
+        Water_Mesh->AddLocalOffset(FVector(0.0f, 0.0f, -0.000025f));
+    }
+
+    if (Is_CoolingDown)
+    {
+        CoolDownTime += 1.0f;
+    }
+    if (CoolDownTime >= 500.0f)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 3, 4);
+    }
+
+    // Tested before the count, so the fill stops at 500 exactly.
+    if (Ethane_Progress >= 500.0f)
+    {
+        Is_EthaneAdding = false;
+        AGX_LevelScriptActor::AdvanceStatus(this, 7, 8);
+    }
+    if (Is_EthaneAdding)
+    {
+        Ethane_Progress += 1.0f;
+    }
+
+    // While the ethane is handled the workstation stays where it is, dropped or not.
+    const std::optional<int32> Step = AGX_LevelScriptActor::ReadStatus(this);
+    if (Step && *Step >= 6 && *Step <= 10)
+    {
+        PickupMesh->SetSimulatePhysics(false);
+    }
+
+    if (bIsGrabbed)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 20, 21);
+    }
+    if (is_OnTable)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 36, 1);
+    }
+    if (is_PutBack)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 37, 33);
+    }
 }
 
-void AGX_WorkstationActor::OnOverlapBegin(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, int32, bool, const FHitResult&) {}
+void AGX_WorkstationActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+                                          int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
+{
+    // The cooled grid-box tweezers taking the grid box out go first, with or without a step.
 
-void AGX_WorkstationActor::OnGridBoxOverlapBegin(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, int32, bool, const FHitResult&) {}
+    if (!OtherActor)
+    {
+        return;
+    }
+
+    // Nitrogen poured: steam, surface and sound at any step; the cool-down only at its own.
+    if (Cast<AGX_DewarActor>(OtherActor))
+    {
+        if (FrozenFX)
+        {
+            FrozenFX->SetVisibility(true, true);
+        }
+        Water_Mesh->SetVisibility(true, true);
+        PouringSound->Play(0.0f);
+        if (AGX_LevelScriptActor::ReadStatus(this) == 3)
+        {
+            Is_CoolingDown = true;
+        }
+    }
+
+    PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("WorkStation_Socket"), 0.25f, 1.0f);
+
+    // Only the tip's long capsule counts as the tip in the cup.
+    const AGX_EthaneTipActor* Tip = Cast<AGX_EthaneTipActor>(OtherActor);
+    if (Tip && OtherComp && OtherComp == Tip->ethaneTipCollisionComp)
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 6, 7);
+    }
+}
+
+void AGX_WorkstationActor::OnGridBoxOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+                                                 UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
+                                                 const FHitResult& /*SweepResult*/)
+{
+}
 
 float AGX_WorkstationActor::GetEthaneProgress()
 {
