@@ -8,6 +8,7 @@
 #include "Audio/ParticleSystemComponent.h"
 #include "Lab/GX_DewarActor.h"
 #include "Lab/GX_EthaneTipActor.h"
+#include "Lab/GX_GridBoxTweezerActor.h"
 #include "Physics/BoxComponent.h"
 #include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
@@ -185,6 +186,11 @@ void AGX_WorkstationActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*
                                           int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
     // The cooled grid-box tweezers taking the grid box out go first, with or without a step.
+    const AGX_GridBoxTweezerActor* GridBoxTweezers = Cast<AGX_GridBoxTweezerActor>(OtherActor);
+    if (GridBoxTweezers && GridBoxTweezers->bIsCooled)
+    {
+        Workstation_P3->SetVisibility(false, true);
+    }
 
     if (!OtherActor)
     {

@@ -2,6 +2,7 @@
 // cover into the dewars, the tubes and the workstation, and the step moves through the
 // training state.
 #include "Core/PropertyAccess.h"
+#include "Lab/GX_DewarActor.h"
 #include "Lab/GX_FreezingDewarActor.h"
 #include "Lab/GX_GridBoxTweezerActor.h"
 #include "Lab/GX_GridDewarActor.h"
@@ -293,18 +294,19 @@ struct FLongCapsuleCase
     bool bTweezerBoxShown;
     bool bHasGridBox;
     bool bTubeBoxShown;
+    bool bWorkstationBoxShown;
 };
 
 void PrintTo(const FLongCapsuleCase& C, std::ostream* Out) { *Out << C.Name; }
 
 const FLongCapsuleCase LongCapsuleCases[] = {
-    {"NeverCooledAtTheWorkstationTakeNothing", ETweezers::NeverCooled, ETarget::Workstation, 30, 30, false, false, false},
-    {"CooledAtTheWorkstationAt28TakeTheBoxButKeepTheStep", ETweezers::Cooled, ETarget::Workstation, 28, 28, true, true, false},
-    {"CooledAtTheWorkstationAt30TakeTheBox", ETweezers::Cooled, ETarget::Workstation, 30, 31, true, true, false},
-    {"WithTheBoxAtTheTubeAt31PutItIn", ETweezers::CooledWithTheBox, ETarget::Tube, 31, 32, false, true, true},
-    {"WithTheBoxAtTheTubeAt30PutItInAndKeepTheStep", ETweezers::CooledWithTheBox, ETarget::Tube, 30, 30, false, true, true},
-    {"CooledWithoutTheBoxAtTheTubeAt31", ETweezers::Cooled, ETarget::Tube, 31, 32, false, false, false},
-    {"NeverCooledAtTheTubeAt31MoveTheStepThroughTheTube", ETweezers::NeverCooled, ETarget::Tube, 31, 32, false, false, false},
+    {"NeverCooledAtTheWorkstationTakeNothing", ETweezers::NeverCooled, ETarget::Workstation, 30, 30, false, false, false, true},
+    {"CooledAtTheWorkstationAt28TakeTheBoxButKeepTheStep", ETweezers::Cooled, ETarget::Workstation, 28, 28, true, true, false, false},
+    {"CooledAtTheWorkstationAt30TakeTheBox", ETweezers::Cooled, ETarget::Workstation, 30, 31, true, true, false, false},
+    {"WithTheBoxAtTheTubeAt31PutItIn", ETweezers::CooledWithTheBox, ETarget::Tube, 31, 32, false, true, true, false},
+    {"WithTheBoxAtTheTubeAt30PutItInAndKeepTheStep", ETweezers::CooledWithTheBox, ETarget::Tube, 30, 30, false, true, true, false},
+    {"CooledWithoutTheBoxAtTheTubeAt31", ETweezers::Cooled, ETarget::Tube, 31, 32, false, false, false, true},
+    {"NeverCooledAtTheTubeAt31MoveTheStepThroughTheTube", ETweezers::NeverCooled, ETarget::Tube, 31, 32, false, false, false, true},
 };
 
 class FLongCapsuleTest : public FGridStorageTest, public ::testing::WithParamInterface<FLongCapsuleCase>
@@ -343,6 +345,7 @@ TEST_P(FLongCapsuleTest, TouchOfTheLongCapsule)
     EXPECT_EQ(Tweezers->tweezer_grid->IsVisible(), C.bTweezerBoxShown);
     EXPECT_EQ(Tweezers->bHasGridBox, C.bHasGridBox);
     EXPECT_EQ(Part<UStaticMeshComponent>(Tube, "GridBox")->IsVisible(), C.bTubeBoxShown);
+    EXPECT_EQ(Workstation->Workstation_P3->IsVisible(), C.bWorkstationBoxShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(GridStorage, FLongCapsuleTest, ::testing::ValuesIn(LongCapsuleCases),
@@ -410,4 +413,66 @@ TEST_F(FGridStorageTest, StorageDewarCapTurnsOpenAndClosedOnEveryOtherTouchOfAHa
         ASSERT_FALSE(Volume->IsOverlappingActor(Toucher));
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The nitrogen dewar poured into the temporary dewar's upper volume frosts it over for good, at
+// any step; only at step 26 does the filling count.
+
+struct FFillCase
+{
+    const char* Name;
+    bool bNitrogenDewar; // else a crate
+    int32 Step;
+    int32 StepAfter;
+    bool bFrost;
+};
+
+void PrintTo(const FFillCase& C, std::ostream* Out) { *Out << C.Name; }
+
+const FFillCase FillCases[] = {
+    {"NitrogenAt26Fills", true, 26, 27, true},
+    {"NitrogenAt25FrostsButKeepsTheStep", true, 25, 25, true},
+    {"CrateAt26DoesNothing", false, 26, 26, false},
+};
+
+class FFillTest : public FGridStorageTest, public ::testing::WithParamInterface<FFillCase>
+{
+};
+
+TEST_P(FFillTest, PouredIntoTheUpperVolume)
+{
+    const FFillCase& C = GetParam();
+    Level->Status = C.Step;
+    AActor* Dewar = SpawnAt(AGX_FreezingDewarActor::StaticClass(), PartnerPlace);
+    AGX_DewarActor* Nitrogen = Cast<AGX_DewarActor>(SpawnAt(AGX_DewarActor::StaticClass(), PropPlace));
+    APropTestCrate* Crate = Spawn<APropTestCrate>("Crate", FTransform(PropPlace + FVector(0.0f, 200.0f, 0.0f)));
+    ATP_MotionController* Hand = SpawnHand(EControllerHand::Right, HandPark);
+    StartPlay();
+    Frames(1);
+    USceneComponent* Frost = Part<USceneComponent>(Dewar, "P_Frozen");
+    ASSERT_NE(Frost, nullptr);
+    ASSERT_FALSE(Frost->IsVisible());
+    const FVector Upper = Part<USceneComponent>(Dewar, "capsuleComp")->GetComponentLocation();
+    if (C.bNitrogenDewar)
+    {
+        GrabAt(Hand, Nitrogen, Nitrogen->HandcapsuleComp->GetComponentLocation());
+        CarryTo(Hand, Nitrogen->BoxCompCap, Upper);
+    }
+    else
+    {
+        CarryTo(Crate, Crate->Touch, Upper);
+    }
+    EXPECT_EQ(Frost->IsVisible(), C.bFrost);
+    EXPECT_EQ(Step(), C.StepAfter);
+
+    // Taken away again, the frost stays.
+    if (C.bNitrogenDewar)
+    {
+        CarryTo(Hand, Nitrogen->BoxCompCap, Upper + FVector(0.0f, 0.0f, 80.0f));
+        EXPECT_TRUE(Frost->IsVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GridStorage, FFillTest, ::testing::ValuesIn(FillCases),
+                         [](const ::testing::TestParamInfo<FFillCase>& I) { return std::string(I.param.Name); });
 }
