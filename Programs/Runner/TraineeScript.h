@@ -66,6 +66,8 @@ struct FScriptCommand
     double Offset[3] = {0, 0, 0};
     double Yaw = 0;              // head yaw, turn yaw, teleport facing, axis value
     bool bHasYaw = false;
+    double Pitch = 0;            // head pitch (looking up is positive)
+    bool bHasPitch = false;
 
     int Frames = -1;             // wait N, over N, within N (-1: not given)
     int Step = 0;                // until/expect step N

@@ -40,13 +40,26 @@ bool ParseHead(FLineParser& P, FScriptCommand& C)
                 return false;
             C.bHasYaw = true;
         }
+        else if (P.Peek() == "pitch" && !C.bHasPitch)
+        {
+            ++P.Pos;
+            if (!P.Number(C.Pitch, "a pitch in degrees after 'pitch'"))
+                return false;
+            // Beyond straight up or down the head would be upside down.
+            if (C.Pitch < -90 || C.Pitch > 90)
+            {
+                --P.Pos;
+                return P.Fail("a pitch from -90 to 90 degrees after 'pitch'");
+            }
+            C.bHasPitch = true;
+        }
         else if (P.Peek() == "over" && C.Frames < 0)
         {
             if (!P.Over(C))
                 return false;
         }
         else
-            return P.Fail("'yaw D', 'over N' or the end of the line");
+            return P.Fail("'yaw D', 'pitch D', 'over N' or the end of the line");
     }
     return true;
 }
@@ -75,7 +88,7 @@ bool ParseHand(FLineParser& P, FScriptCommand& C)
     return true;
 }
 
-// head and hand: to a tracking-space position (and heading or rotation).
+// head and hand: to a tracking-space position (and heading and pitch, or rotation).
 int RunHeadOrHand(FSessionRunner& S, const FScriptCommand& C)
 {
     const int Device = C.Op == EScriptOp::Head ? Head : (C.Hand == EScriptHand::Left ? LeftController : RightController);
@@ -85,6 +98,8 @@ int RunHeadOrHand(FSessionRunner& S, const FScriptCommand& C)
     FRotator Rotation = Tracking.Rotation;
     if (C.Op == EScriptOp::Head && C.bHasYaw)
         Rotation = FRotator(Rotation.Pitch, float(C.Yaw), Rotation.Roll);
+    if (C.Op == EScriptOp::Head && C.bHasPitch)
+        Rotation = FRotator(float(C.Pitch), Rotation.Yaw, Rotation.Roll);
     if (C.Op == EScriptOp::Hand && C.bHasRot)
         Rotation = FRotator(float(C.Rot[0]), float(C.Rot[1]), float(C.Rot[2]));
     const FVector Wanted(float(C.Vec[0]), float(C.Vec[1]), float(C.Vec[2]));

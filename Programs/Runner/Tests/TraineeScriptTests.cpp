@@ -64,7 +64,14 @@ TEST(TraineeScript, MovesCarryTheirPosesAndOptions)
 
     C = ParseOne("head 0 0 170");
     EXPECT_FALSE(C.bHasYaw);
+    EXPECT_FALSE(C.bHasPitch);
     EXPECT_EQ(C.Frames, -1);
+
+    C = ParseOne("head 0 0 170 pitch -90 over 10 yaw 30");
+    EXPECT_TRUE(C.bHasPitch);
+    EXPECT_DOUBLE_EQ(C.Pitch, -90);
+    EXPECT_DOUBLE_EQ(C.Yaw, 30);
+    EXPECT_EQ(C.Frames, 10);
 
     C = ParseOne("hand right 40 20 120 over 5 rot 0 45 -10");
     EXPECT_EQ(C.Op, EScriptOp::Hand);
@@ -177,7 +184,10 @@ TEST(TraineeScript, BadLinesSayWhereAndWhatWasExpected)
         {"head 1 2", "expected a position X Y Z, got the end of the line"},
         {"head 1 2 x", "got 'x'"},
         {"head 1 2 3 yaw", "a yaw in degrees after 'yaw'"},
-        {"head 1 2 3 yaw 1 yaw 2", "'yaw D', 'over N' or the end of the line, got 'yaw'"},
+        {"head 1 2 3 yaw 1 yaw 2", "'yaw D', 'pitch D', 'over N' or the end of the line, got 'yaw'"},
+        {"head 1 2 3 pitch", "a pitch in degrees after 'pitch'"},
+        {"head 1 2 3 pitch 95", "a pitch from -90 to 90 degrees after 'pitch', got '95'"},
+        {"head 1 2 3 pitch -10 pitch 5", "got 'pitch'"},
         {"head 1 2 3 over 0", "a frame count of at least 1 after 'over'"},
         {"head 1 2 3 nan", "got 'nan'"},
         {"head 1e40 0 170", "a position X Y Z (at most 10000000 either way), got '1e40'"},
