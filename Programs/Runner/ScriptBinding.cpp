@@ -108,66 +108,87 @@ bool ResolveActorValue(const FPropertyType* Type, const std::string& Name, const
     return true;
 }
 
-bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, const FActorLookup& FindActor, std::string& Error)
+bool CallArgumentParams(const UFunction* F, size_t Given, std::vector<const FParamProperty*>& Out, std::string& Error)
 {
-    UObject* Actor = nullptr;
-    if (C.Op == EScriptOp::Call)
+    Out.clear();
+    std::vector<const FParamProperty*> All, In;
+    for (int32 I = 0; I < F->NumParms(); ++I)
     {
-        const UFunction* F = Ref.Function;
-        const int32 Num = F->NumParms();
-        if (int32(C.Values.size()) != Num)
-        {
-            Error = "expected " + std::to_string(Num) + " argument" + (Num == 1 ? "" : "s") + " for " + F->GetSignatureText().ToStdString() +
-                    ", got " + std::to_string(C.Values.size());
-            return false;
-        }
-        for (int32 I = 0; I < Num; ++I)
-        {
-            const FParamProperty* P = F->GetParams()[I];
-            if (NamesActors(P->GetType()))
-            {
-                if (!ResolveActorValue(P->GetType(), C.Values[size_t(I)], FindActor, Actor, Error))
-                    return false;
-                continue;
-            }
-            FValueBuffer Probe(P->GetType());
-            if (!ImportValueText(P->GetType(), C.Values[size_t(I)], Probe.Get()))
-            {
-                Error = "expected " + P->GetType()->GetName().ToStdString() + " for parameter '" + P->GetName().ToStdString() +
-                        "', got '" + C.Values[size_t(I)] + "'";
-                return false;
-            }
-        }
+        const FParamProperty* P = F->GetParams()[I];
+        All.push_back(P);
+        if (!P->HasAnyPropertyFlags(CPF_OutParm))
+            In.push_back(P);
+    }
+    if (Given == All.size() || Given == In.size())
+    {
+        Out = Given == All.size() ? All : In;
         return true;
     }
+    auto Count = [](size_t N) { return std::to_string(N) + " argument" + (N == 1 ? "" : "s"); };
+    Error = "expected " + Count(In.size()) + (In.size() == All.size() ? std::string() : " (or " + std::to_string(All.size()) + " with the out parameters)") +
+            " for " + F->GetSignatureText().ToStdString() + ", got " + std::to_string(Given);
+    return false;
+}
 
-    const FPropertyType* Type = Ref.Property->GetType();
+bool CheckValueFor(const FScriptCommand& C, const FPropertyType* Type, const std::string& Name, const FActorLookup& FindActor,
+                   std::string& Error)
+{
+    UObject* Actor = nullptr;
     const std::string TypeName = Type->GetName().ToStdString();
-    if (C.Op == EScriptOp::ExpectProperty && C.Compare != ECompareOp::Equal && C.Compare != ECompareOp::NotEqual && !IsNumericKind(Type))
+    const bool bExpect = C.Op == EScriptOp::ExpectProperty || C.Op == EScriptOp::ExpectResult;
+    if (bExpect && C.Compare != ECompareOp::Equal && C.Compare != ECompareOp::NotEqual && !IsNumericKind(Type))
     {
-        Error = std::string("expected == or != for ") + TypeName + " '" + C.Target.Member + "', got '" + CompareOpText(C.Compare) + "'";
+        Error = std::string("expected == or != for ") + TypeName + " '" + Name + "', got '" + CompareOpText(C.Compare) + "'";
         return false;
     }
     if (NamesActors(Type))
     {
         if (C.Values.size() != 1)
         {
-            Error = "expected one actor name or None for " + TypeName + " '" + C.Target.Member + "'";
+            Error = "expected one actor name or None for " + TypeName + " '" + Name + "'";
             return false;
         }
         return ResolveActorValue(Type, C.Values[0], FindActor, Actor, Error);
     }
     if (Type->Kind == EPropertyKind::Array && C.Op == EScriptOp::Set)
     {
-        Error = "expected a property that is not an array for 'set' (" + TypeName + " '" + C.Target.Member + "')";
+        Error = "expected a property that is not an array for 'set' (" + TypeName + " '" + Name + "')";
         return false;
     }
     const std::string Text = JoinValueTokens(Type, C.Values);
     FValueBuffer Probe(Type);
     if (!ImportValueText(Type, Text, Probe.Get()))
     {
-        Error = "expected a value of type " + TypeName + " for '" + C.Target.Member + "', got '" + Text + "'";
+        Error = "expected a value of type " + TypeName + " for '" + Name + "', got '" + Text + "'";
         return false;
+    }
+    return true;
+}
+
+bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, const FActorLookup& FindActor, std::string& Error)
+{
+    if (C.Op != EScriptOp::Call)
+        return CheckValueFor(C, Ref.Property->GetType(), C.Target.Member, FindActor, Error);
+    std::vector<const FParamProperty*> Params;
+    if (!CallArgumentParams(Ref.Function, C.Values.size(), Params, Error))
+        return false;
+    UObject* Actor = nullptr;
+    for (size_t I = 0; I < Params.size(); ++I)
+    {
+        const FParamProperty* P = Params[I];
+        if (NamesActors(P->GetType()))
+        {
+            if (!ResolveActorValue(P->GetType(), C.Values[I], FindActor, Actor, Error))
+                return false;
+            continue;
+        }
+        FValueBuffer Probe(P->GetType());
+        if (!ImportValueText(P->GetType(), C.Values[I], Probe.Get()))
+        {
+            Error = "expected " + P->GetType()->GetName().ToStdString() + " for parameter '" + P->GetName().ToStdString() + "', got '" +
+                    C.Values[I] + "'";
+            return false;
+        }
     }
     return true;
 }
@@ -184,16 +205,19 @@ bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindAct
                        std::vector<FScriptError>& Errors)
 {
     const size_t ErrorsBefore = Errors.size();
-    const FBindContext Names{FindActor, Input};
+    FBindContext Names{FindActor, Input};
     for (const FScriptCommand& C : Script.Commands)
     {
         const FScriptCommandKind& Kind = GetScriptCommandKind(C.Op);
-        if (!Kind.Bind)
-            continue;
-        std::vector<std::string> Messages;
-        Kind.Bind(C, Names, Messages);
-        for (const std::string& Message : Messages)
-            Errors.push_back({Script.File, C.Line, Message});
+        if (Kind.Bind)
+        {
+            std::vector<std::string> Messages;
+            Kind.Bind(C, Names, Messages);
+            for (const std::string& Message : Messages)
+                Errors.push_back({Script.File, C.Line, Message});
+        }
+        if (C.Op == EScriptOp::Call)
+            Names.LastCall = &C;
     }
     return Errors.size() == ErrorsBefore;
 }

@@ -48,11 +48,21 @@ bool ResolveActorValue(const FPropertyType* Type, const std::string& Name, const
 // named as values must exist.
 bool CheckScriptValues(const FScriptCommand& Command, const FResolvedRef& Ref, const FActorLookup& FindActor, std::string& Error);
 
+// Checks the value and the operator of a set or expect against a value of Type named Name.
+bool CheckValueFor(const FScriptCommand& Command, const FPropertyType* Type, const std::string& Name, const FActorLookup& FindActor,
+                   std::string& Error);
+
+// The parameters that a call's Given arguments go to, in order: every parameter, or, with
+// fewer given, every parameter but the out parameters (those are the call's answers).
+// False with a message when the count suits neither.
+bool CallArgumentParams(const UFunction* Function, size_t Given, std::vector<const FParamProperty*>& Out, std::string& Error);
+
 // What a command's check may look at before the first frame.
 struct FBindContext
 {
     const FActorLookup& FindActor;
     const FInputSettings& Input;
+    const FScriptCommand* LastCall = nullptr; // the script's last call before the command
 };
 
 // The check of set, expect ACTOR.PROPERTY and call: the member resolves and the values

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <vector>
 
 namespace Runner
 {
@@ -46,6 +47,37 @@ std::string HapticText(const nlohmann::ordered_json& E)
     return Format("rumble %.2f for %.2f s on ", E.value("intensity", 0.0), E.value("duration", 0.0)) + (Motors.empty() ? "no motor" : Motors);
 }
 
+// A value of a call's answer: lists in brackets, no actor as None.
+std::string ValueText(const nlohmann::ordered_json& V)
+{
+    if (V.is_null())
+        return "None";
+    if (!V.is_array())
+        return Str(V);
+    std::string Text = "(";
+    for (size_t I = 0; I < V.size(); ++I)
+        Text += (I ? ", " : "") + ValueText(V[I]);
+    return Text + ")";
+}
+
+// "call Pawn.GetTeleportDestination -> true, MyLocation (1, 2, 3), HitNormal (0, 0, 1)"
+std::string CallText(const nlohmann::ordered_json& E)
+{
+    std::string Text = "call " + Str(E["function"]);
+    if (E.contains("arguments"))
+        for (const auto& A : E["arguments"])
+            Text += " " + Str(A);
+    std::vector<std::string> Answers;
+    if (E.contains("returns"))
+        Answers.push_back(ValueText(E["returns"]));
+    if (E.contains("out"))
+        for (auto It = E["out"].begin(); It != E["out"].end(); ++It)
+            Answers.push_back(It.key() + " " + ValueText(It.value()));
+    for (size_t I = 0; I < Answers.size(); ++I)
+        Text += (I ? ", " : " -> ") + Answers[I];
+    return Text;
+}
+
 std::string Vec(const nlohmann::ordered_json& V)
 {
     if (!V.is_array() || V.size() != 3)
@@ -79,6 +111,8 @@ std::string FSessionLog::FormatText(const FEvent& E)
         return Head + Format("fade %.2f -> %.2f over %.2f s", E.value("from", 0.0), E.value("to", 0.0), E.value("duration", 0.0));
     if (Kind == "log")
         return Head + "log " + Str(E["category"]) + ": " + Str(E["text"]);
+    if (Kind == "call")
+        return Head + CallText(E);
     if (Kind == "expect")
         return Head + "ok " + Str(E["file"]) + ":" + Str(E["line"]) + ": " + Str(E["what"]);
     if (Kind == "fail")

@@ -18,7 +18,7 @@ public:
 
     FSessionLog(std::FILE* Out, bool bJson, bool bQuiet) : Out(Out), bJson(bJson), bQuiet(bQuiet) {}
 
-    // Kinds: session, step, board, sound, grab, drop, haptic, teleport, fade, log, expect, fail, summary.
+    // Kinds: session, step, board, sound, grab, drop, haptic, teleport, fade, log, call, expect, fail, summary.
     // The summary and failures are printed even when quiet.
     void Emit(const std::string& Kind, int64_t Frame, double Time, FEvent Fields);
 

@@ -11,8 +11,6 @@
 #include "XR/PlayerCameraManager.h"
 #include "XR/XRSystem.h"
 
-#include <charconv>
-#include <cstdlib>
 
 namespace Runner
 {
@@ -24,15 +22,6 @@ std::string TextOf(const UObject* TextRender)
     if (!TextRender || !GetPropertyValueAsText(TextRender, FName("Text"), Text))
         return std::string();
     return Text.ToStdString();
-}
-
-// A float as it was written (0.7, not 0.699999988079071).
-double Written(float Value)
-{
-    char Buffer[32];
-    const auto End = std::to_chars(Buffer, Buffer + sizeof(Buffer) - 1, Value).ptr;
-    *End = '\0';
-    return std::strtod(Buffer, nullptr);
 }
 
 std::string HandName(EControllerHand Hand)
@@ -52,8 +41,8 @@ FSessionLog::FEvent HapticFields(const FHapticRecord& R)
             Effect = Effect.substr(Dot + 1);
         Fields["kind"] = "effect";
         Fields["hand"] = HandName(R.Hand);
-        Fields["intensity"] = Written(R.Intensity);
-        Fields["duration"] = Written(R.Duration);
+        Fields["intensity"] = FloatAsWritten(R.Intensity);
+        Fields["duration"] = FloatAsWritten(R.Duration);
         Fields["loop"] = R.bLoop;
         Fields["effect"] = Effect;
         return Fields;
@@ -65,8 +54,8 @@ FSessionLog::FEvent HapticFields(const FHapticRecord& R)
         if (bOn)
             Motors.push_back(Name);
     Fields["kind"] = "forceFeedback";
-    Fields["intensity"] = Written(R.Intensity);
-    Fields["duration"] = Written(R.Duration);
+    Fields["intensity"] = FloatAsWritten(R.Intensity);
+    Fields["duration"] = FloatAsWritten(R.Duration);
     Fields["motors"] = Motors;
     return Fields;
 }

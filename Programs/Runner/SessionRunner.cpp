@@ -1,5 +1,6 @@
 #include "Runner/SessionRunner.h"
 
+#include "Runner/CallResult.h"
 #include "Runner/ScriptCommands.h"
 #include "Runner/ValueText.h"
 
@@ -105,6 +106,14 @@ AActor* FSessionRunner::GetPawn() const
 AActor* FSessionRunner::GetHand(EScriptHand Hand)
 {
     return Cast<AActor>(FindActor(Hand == EScriptHand::Left ? "LeftHand" : "RightHand"));
+}
+
+std::string FSessionRunner::ScriptNameOf(const UObject* Object)
+{
+    for (const char* Name : {"Pawn", "LeftHand", "RightHand", "Level"})
+        if (Object && FindActor(Name) == Object)
+            return Name;
+    return Object ? Object->GetName().ToStdString() : std::string("None");
 }
 
 std::optional<int> FSessionRunner::CurrentStep()

@@ -29,6 +29,8 @@ class UWorld;
 
 namespace Runner
 {
+class FCallResult;
+
 inline constexpr float GMoveStep = 2.0f; // cm per frame of a move without "over"
 inline constexpr float GTurnStep = 3.0f; // degrees per frame of a move without "over"
 
@@ -65,6 +67,8 @@ public:
     UObject* FindActor(const std::string& Name);
     AActor* GetPawn() const;
     AActor* GetHand(EScriptHand Hand);
+    // How a script names an object: Pawn, LeftHand, RightHand, Level, else by its own name.
+    std::string ScriptNameOf(const UObject* Object);
     std::optional<int> CurrentStep();
 
     // The device's key mapped to an input action or axis (the first one for the device
@@ -94,6 +98,9 @@ public:
     // The devices' raw poses, applied before every frame.
     FPose Raw[3];
     long long Frames = 0;
+
+    // What the script's last call gave back; null before the first call.
+    std::unique_ptr<FCallResult> LastCall;
 
     // What the set-up commands ask for.
     std::string RequestedDevice = "SteamVR";

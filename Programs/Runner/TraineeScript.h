@@ -30,6 +30,7 @@ enum class EScriptOp : uint8_t
     UntilStep,
     ExpectStep,
     ExpectProperty,
+    ExpectResult,
     Set,
     Call,
 };

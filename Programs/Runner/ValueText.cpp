@@ -1,5 +1,7 @@
 #include "Runner/ValueText.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <new>
 
 namespace Runner
@@ -130,6 +132,14 @@ std::string ExportValueText(const FPropertyType* Type, const void* Value)
         return List({double(C.R), double(C.G), double(C.B), double(C.A)});
     }
     return Type->ExportText(Value).ToStdString();
+}
+
+double FloatAsWritten(float Value)
+{
+    char Buffer[32];
+    const auto End = std::to_chars(Buffer, Buffer + sizeof(Buffer) - 1, Value).ptr;
+    *End = '\0';
+    return std::strtod(Buffer, nullptr);
 }
 
 bool IsNumericKind(const FPropertyType* Type)

@@ -31,6 +31,10 @@ T ReadProperty(const UObject* Object, const char* Name, T Default)
     return Value;
 }
 
+// A float as a double that prints as the float was written (0.7, not 0.699999988079071),
+// for the numbers of the session's JSON.
+double FloatAsWritten(float Value);
+
 // Numbers of a numeric or number-list value (one for scalars, three for a vector, ...);
 // false for other types.
 bool ValueNumbers(const FPropertyType* Type, const void* Value, TArray<double>& Out);

@@ -40,3 +40,17 @@ pelmora_session(WalkthroughJsonGrabRumble 0
 # The same script prints the same log, less the wall clock.
 pelmora_session_twice(WalkthroughLogIsTheSameTwice run --json)
 pelmora_session_twice(RumbleLogIsTheSameTwice run --script ${PELMORA_SESSION_DIR}/Scripts/log_rumbles.trainee)
+
+# A call prints what the function answers, and expect checks the last call's answers.
+pelmora_session(CallResultsArePrinted 0
+                "call Level\\.SetStatus 20\n.*call Level\\.GetStatus -> 34\n"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/steps_by_reflection.trainee)
+pelmora_session(CallResultsJson 0
+                "\\{\"event\":\"call\",\"frame\":[0-9]+,\"time\":[0-9.]+,\"file\":\"[^\"]*steps_by_reflection\\.trainee\",\"line\":12,\"function\":\"Level\\.GetStatus\",\"arguments\":\\[\\],\"returns\":34\\}"
+                run --json --script ${PELMORA_SESSION_DIR}/Scripts/steps_by_reflection.trainee)
+pelmora_session(CallResultChecked 1
+                "call Level\\.GetStatus -> 0\n.*fail_call_result\\.trainee:5: expected result of Level\\.GetStatus == 5, saw 0"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/fail_call_result.trainee)
+pelmora_session(ResultWithoutACall 2
+                "fail_result_without_call\\.trainee:3: expected a call before 'expect result'\n[^\n]*:5: expected a call that returns a value before 'expect result', got 'Level\\.SetStatus' \\(void SetStatus\\(int32 i\\)\\)\n[^\n]*:7: expected an out parameter of 'Level\\.GetStatus' \\(int32 GetStatus\\(\\)\\) after 'result', got 'Status'"
+                run --script ${PELMORA_SESSION_DIR}/Scripts/fail_result_without_call.trainee)

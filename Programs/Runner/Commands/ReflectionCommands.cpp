@@ -1,6 +1,7 @@
 // set, call: reflected properties written and functions called by name, as content
-// does, so the object hears of it.
+// does, so the object hears of it; a call's answers are printed and kept for expect.
 
+#include "Runner/CallResult.h"
 #include "Runner/ScriptCommands.h"
 #include "Runner/ScriptLineParser.h"
 #include "Runner/SessionRunner.h"
@@ -60,24 +61,30 @@ int RunCall(FSessionRunner& S, const FScriptCommand& C)
     if (int E = S.Resolve(C, C.Target, Ref))
         return E;
     std::string Error;
-    if (!CheckScriptValues(C, Ref, S.Lookup(), Error))
+    std::vector<const FParamProperty*> Params;
+    if (!CheckScriptValues(C, Ref, S.Lookup(), Error) || !CallArgumentParams(Ref.Function, C.Values.size(), Params, Error))
         return S.Fail(C, Error);
     FParamBlock Block(Ref.Function);
-    for (int32 I = 0; I < Ref.Function->NumParms(); ++I)
+    for (size_t I = 0; I < Params.size(); ++I)
     {
-        const FParamProperty* P = Ref.Function->GetParams()[I];
+        const FParamProperty* P = Params[I];
         void* Slot = P->ContainerPtrToValuePtr(Block.GetData());
-        const std::string& Arg = C.Values[size_t(I)];
         if (NamesActors(P->GetType()))
         {
             UObject* Value = nullptr;
-            ResolveActorValue(P->GetType(), Arg, S.Lookup(), Value, Error); // checked just above
+            ResolveActorValue(P->GetType(), C.Values[I], S.Lookup(), Value, Error); // checked just above
             P->GetType()->SetObject(Slot, Value);
         }
         else
-            ImportValueText(P->GetType(), Arg, Slot);
+            ImportValueText(P->GetType(), C.Values[I], Slot);
     }
     Ref.Object->ProcessEvent(Ref.Function, Block.GetData());
+
+    // What the function answered, for the log and for the checks that follow.
+    S.LastCall = std::make_unique<FCallResult>(C.Target.Text(), Ref.Function, Block.GetData());
+    FSessionLog::FEvent Fields{{"file", S.Script.File}, {"line", C.Line}, {"function", C.Target.Text()}, {"arguments", C.Values}};
+    S.LastCall->AddLogFields(Fields, [&S](const UObject* Object) { return S.ScriptNameOf(Object); });
+    S.Log.Emit("call", S.Frames, S.Time(), std::move(Fields));
     return SessionRanToEnd;
 }
 

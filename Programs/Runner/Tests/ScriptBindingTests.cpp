@@ -28,6 +28,11 @@ public:
 
     UFUNCTION() void SetStatus(int32 i) { Status = i; }
     UFUNCTION() void SetLines(FString A, FString B) { Line = A + B; }
+    UFUNCTION() bool FindSpot(float Reach, FVector& Spot)
+    {
+        Spot = FVector(Reach, 0, 0);
+        return Reach > 0;
+    }
 };
 
 IMPLEMENT_CLASS(URunnerTestPart, "/Script/PelmoraRunnerTests")
@@ -49,6 +54,7 @@ void URunnerTestThing::RegisterReflection(TClassBuilder<URunnerTestThing>& C)
     REFLECT_PROPERTY(C, Part, CPF_VisibleAnywhere, EAccess::Private);
     REFLECT_FUNCTION(C, SetStatus, {"i"});
     REFLECT_FUNCTION(C, SetLines, {"A", "B"});
+    REFLECT_FUNCTION(C, FindSpot, {"Reach", "Spot"});
 }
 
 namespace
@@ -95,6 +101,12 @@ TEST_F(FBindingFixture, GoodNamesAndValuesBind)
         "expect Level.Pose == (2,1)",
         "call Level.SetStatus 34",
         "call Level.SetLines a \"b c\"",
+        "call Level.FindSpot 2",
+        "call Level.FindSpot 2 (1,2,3)",
+        // expect result checks the last call's answers.
+        "call Level.FindSpot 1\nexpect result == true\nexpect result Spot == 1 0 0\nexpect result ReturnValue != false",
+        "call Level.FindSpot 1\nwait 1\nset Level.Status 3\nexpect result Spot != 0 0 0",
+        "call Level.SetStatus 3\ncall Level.FindSpot 1\nexpect result == false",
         "press GrabLeft",
         "release grableft",
         "axis MotionControllerThumbLeft_X -1",
@@ -130,6 +142,10 @@ TEST_F(FBindingFixture, BadNamesAndValuesSayWhatWasExpected)
         {"call Level.SetStatus 1 2", "got 2"},
         {"call Level.SetStatus one", "expected int32 for parameter 'i', got 'one'"},
         {"call Level.Jump", "has no reflected function 'Jump'"},
+        // Out parameters are answers: they may be left out, or all be given.
+        {"call Level.FindSpot", "expected 1 argument (or 2 with the out parameters) for bool FindSpot(float Reach, FVector& Spot), got 0"},
+        {"call Level.FindSpot 1 2 3", "got 3"},
+        {"call Level.FindSpot 1 2", "expected FVector for parameter 'Spot', got '2'"},
         {"press Jump", "expected an input action of the project's input settings, got 'Jump'"},
         {"axis Jump 1", "expected an input axis"},
         {"axis MotionControllerThumbLeft_X 2", "from -1 to 1"},
@@ -142,6 +158,33 @@ TEST_F(FBindingFixture, BadNamesAndValuesSayWhatWasExpected)
         ASSERT_EQ(Errors.size(), 1u) << C.Line;
         EXPECT_EQ(Errors[0].Line, 2);
         EXPECT_NE(Errors[0].Message.find(C.Message), std::string::npos) << C.Line << " -> " << Errors[0].Text();
+    }
+}
+
+// "expect result" checks what the script's last call answered: its result or an out
+// parameter, with a value of that answer's type.
+TEST_F(FBindingFixture, ResultChecksNeedALastCallThatGivesTheAnswer)
+{
+    struct FCase { const char* Script; int Line; const char* Message; };
+    const FCase Cases[] = {
+        {"wait 1\nexpect result == true", 2, "expected a call before 'expect result'"},
+        {"call Level.SetStatus 3\nexpect result == 1", 2,
+         "expected a call that returns a value before 'expect result', got 'Level.SetStatus' (void SetStatus(int32 i))"},
+        // The last call counts, not an earlier one.
+        {"call Level.FindSpot 1\ncall Level.SetStatus 3\nexpect result == true", 3, "got 'Level.SetStatus'"},
+        {"call Level.FindSpot 1\nexpect result Where == 1 0 0", 2,
+         "expected an out parameter of 'Level.FindSpot' (bool FindSpot(float Reach, FVector& Spot)) after 'result', got 'Where'"},
+        {"call Level.FindSpot 1\nexpect result Reach == 1", 2, "after 'result', got 'Reach'"},
+        {"call Level.FindSpot 1\nexpect result == 3", 2, "expected a value of type bool for 'ReturnValue', got '3'"},
+        {"call Level.FindSpot 1\nexpect result < true", 2, "expected == or != for bool 'ReturnValue', got '<'"},
+        {"call Level.FindSpot 1\nexpect result Spot == 1 0", 2, "expected a value of type FVector for 'Spot', got '(1,0)'"},
+    };
+    for (const FCase& C : Cases)
+    {
+        const std::vector<FScriptError> Errors = Bind(C.Script);
+        ASSERT_EQ(Errors.size(), 1u) << C.Script;
+        EXPECT_EQ(Errors[0].Line, C.Line) << C.Script;
+        EXPECT_NE(Errors[0].Message.find(C.Message), std::string::npos) << C.Script << " -> " << Errors[0].Text();
     }
 }
 

@@ -159,6 +159,18 @@ TEST(TraineeScript, InputChecksAndReflectionCommands)
     EXPECT_EQ(C.Target.Member, "Text");
     EXPECT_EQ(C.Values, std::vector<std::string>{"Now put on the goggles."});
 
+    C = ParseOne("expect result == true");
+    EXPECT_EQ(C.Op, EScriptOp::ExpectResult);
+    EXPECT_TRUE(C.Target.Member.empty());
+    EXPECT_EQ(C.Values, std::vector<std::string>{"true"});
+    C = ParseOne("expect result MyLocation != 1 2 3");
+    EXPECT_EQ(C.Op, EScriptOp::ExpectResult);
+    EXPECT_EQ(C.Target.Member, "MyLocation");
+    EXPECT_EQ(C.Compare, ECompareOp::NotEqual);
+    EXPECT_EQ(C.Values, (std::vector<std::string>{"1", "2", "3"}));
+    // An actor of that name is still reached as one.
+    EXPECT_EQ(ParseOne("expect result.Status == 1").Op, EScriptOp::ExpectProperty);
+
     C = ParseOne("set Workstation.RelativeLocation 1 2 3");
     EXPECT_EQ(C.Op, EScriptOp::Set);
     EXPECT_EQ(C.Target.Member, "RelativeLocation");
@@ -212,6 +224,10 @@ TEST(TraineeScript, BadLinesSayWhereAndWhatWasExpected)
         {"expect Pawn", "'step N' or ACTOR.PROPERTY"},
         {"expect Pawn.Score =< 3", "one of == != < <= > >=, got '=<'"},
         {"expect Pawn.Score ==", "expected a value, got the end of the line"},
+        {"expect result", "expected one of == != < <= > >=, got the end of the line"},
+        {"expect result 3D == 1", "an out parameter's name after 'result', got '3D'"},
+        {"expect result Spot", "expected one of == != < <= > >=, got the end of the line"},
+        {"expect result ==", "expected a value"},
         {"set Pawn.Score", "expected a value"},
         {"set Pawn 3", "ACTOR.PROPERTY"},
         {"call Level", "ACTOR.FUNCTION"},
