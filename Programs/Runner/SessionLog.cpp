@@ -118,8 +118,9 @@ std::string FSessionLog::FormatText(const FEvent& E)
     if (Kind == "fail")
         return Head + "FAILED " + Str(E["file"]) + ":" + Str(E["line"]) + ": " + Str(E["message"]);
     if (Kind == "summary")
-        return Head + "summary: " + (E["step"].is_null() ? std::string("no step") : "step " + Str(E["step"])) + ", Score " + Str(E["Score"]) + ", Errors " + Str(E["Errors"]) +
-               ", isFinished " + Str(E["isFinished"]) +
+        return Head + "summary: " + (E["step"].is_null() ? std::string("no step") : "step " + Str(E["step"])) +
+               (E["Score"].is_null() ? std::string(", no score (the pawn keeps none)")
+                                     : ", Score " + Str(E["Score"]) + ", Errors " + Str(E["Errors"]) + ", isFinished " + Str(E["isFinished"])) +
                Format("\n                    %lld frames, %.2f s of training at %.0f Hz, %.3f s wall time",
                       static_cast<long long>(E.value("frames", int64_t(0))), E.value("trainingSeconds", 0.0), E.value("rate", 0.0),
                       E.value("wallSeconds", 0.0)) +

@@ -16,11 +16,14 @@ void FSessionRunner::EmitSummary()
     Summary.Score = ReadProperty<float>(Pawn, "Score", 0.0f);
     Summary.Errors = ReadProperty<int32>(Pawn, "Errors", 0);
     Summary.bIsFinished = ReadProperty<bool>(Pawn, "isFinished", false);
+    // A pawn that keeps no score (the gamepad pawn) has none to print, not a score of 0.
+    const bool bScored = Pawn && Pawn->GetClass()->FindPropertyByName(FName("Score"));
+    auto Scored = [bScored](auto Value) { return bScored ? FSessionLog::FEvent(Value) : FSessionLog::FEvent(); };
     Log.Emit("summary", Frames, Time(),
              {{"step", Summary.Step ? FSessionLog::FEvent(*Summary.Step) : FSessionLog::FEvent()},
-              {"Score", Summary.Score},
-              {"Errors", Summary.Errors},
-              {"isFinished", Summary.bIsFinished},
+              {"Score", Scored(Summary.Score)},
+              {"Errors", Scored(Summary.Errors)},
+              {"isFinished", Scored(Summary.bIsFinished)},
               {"frames", Frames},
               {"rate", Options.Rate},
               {"trainingSeconds", Time()},
