@@ -1,5 +1,5 @@
 # The session log: what the trainee sees on the board, feels in the controllers, and what
-# the script's calls return.
+# the script's calls return; and the gamepad pawn, picked by the level that names its game mode.
 
 function(pelmora_session_twice name)
   add_test(NAME Session.${name}
@@ -54,3 +54,15 @@ pelmora_session(CallResultChecked 1
 pelmora_session(ResultWithoutACall 2
                 "fail_result_without_call\\.trainee:3: expected a call before 'expect result'\n[^\n]*:5: expected a call that returns a value before 'expect result', got 'Level\\.SetStatus' \\(void SetStatus\\(int32 i\\)\\)\n[^\n]*:7: expected an out parameter of 'Level\\.GetStatus' \\(int32 GetStatus\\(\\)\\) after 'result', got 'Status'"
                 run --script ${PELMORA_SESSION_DIR}/Scripts/fail_result_without_call.trainee)
+
+# The gamepad pawn's gaze teleport in the lab for a gamepad player: the pin where the gaze
+# lands, the teleport on the button with the stick's facing, and nothing found in the open
+# ceiling. The pawn keeps no score.
+set(gamepad_session --level ${CMAKE_SOURCE_DIR}/Content/Maps/LabGamePad.level.json --script ${CMAKE_SOURCE_DIR}/Content/Scripts/gamepad.trainee)
+pelmora_session(GamePadGazeTeleport 0
+                "call Pawn\\.GetTeleportDestination -> true, MyLocation \\(-48\\.[0-9]+, 0\\.0, 10\\.0\\), HitNormal \\(0\\.0, 0\\.0, 1\\.0\\)\n.*fade 0\\.00 -> 1\\.00 over 0\\.10 s\n[^\n]*fade 1\\.00 -> 0\\.00 over 0\\.20 s\n[^\n]*teleport to \\(-48\\.2, 0\\.0, 10\\.0\\) facing 90\\.0\n.*call Pawn\\.GetTeleportDestination -> false.*summary: step 0, no score \\(the pawn keeps none\\)"
+                run ${gamepad_session})
+pelmora_session(GamePadGazeTeleportJson 0
+                "\"function\":\"Pawn\\.GetTeleportDestination\",\"arguments\":\\[\\],\"returns\":true,\"out\":\\{\"MyLocation\":\\[-48\\.[0-9]+,0\\.0,10\\.0\\],\"HitNormal\":\\[0\\.0,0\\.0,1\\.0\\]\\}.*\"event\":\"summary\",[^\n]*\"Score\":null,\"Errors\":null,\"isFinished\":null"
+                run --json ${gamepad_session})
+pelmora_session_twice(GamePadLogIsTheSameTwice run ${gamepad_session})
