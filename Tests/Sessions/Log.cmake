@@ -32,7 +32,11 @@ pelmora_session(RumbleWithoutHeadsetJson 0
                 "\"kind\":\"forceFeedback\",\"intensity\":0\\.7,\"duration\":0\\.1,\"motors\":\\[\"leftLarge\",\"leftSmall\",\"rightLarge\",\"rightSmall\"\\]"
                 run --json --script ${PELMORA_SESSION_DIR}/Scripts/log_rumble_without_headset.trainee)
 
-# The walkthrough feels the goggles' grab on the right controller.
+# The walkthrough shows the gloves' lines within step 0, before the step moves on, and
+# feels the goggles' grab on the right controller.
+pelmora_session(WalkthroughJsonGlovesLines 0
+                "\\{\"event\":\"board\",\"frame\":[0-9]+,\"time\":[0-9.]+,\"step\":0,\"lines\":\\[\"At the beginning,\",\"you need to put on the gloves\\.\",\"Safety first!\"\\]\\}\n.*\"event\":\"step\",[^\n]*\"from\":0,\"to\":34"
+                run --json)
 pelmora_session(WalkthroughJsonGrabRumble 0
                 "\"event\":\"grab\",[^\n]*\"hand\":\"right\",\"actor\":\"Goggles\"\\}\n\\{\"event\":\"haptic\",[^\n]*\"kind\":\"effect\",\"hand\":\"right\",\"intensity\":0\\.7,"
                 run --json)
