@@ -30,7 +30,12 @@ namespace
         return false;
     }
 
-    UClass* Resolve(const FString& Name, UClass* Base, const char* What, FString* OutError)
+    FString Where(const FString& File, int32 Line)
+    {
+        return Line > 0 ? FString::Printf("%s:%d: ", *File, Line) : FString();
+    }
+
+    UClass* Resolve(const FString& Name, UClass* Base, const char* What, const FString& File, int32 Line, FString* OutError)
     {
         if (Name.IsEmpty())
         {
@@ -40,7 +45,7 @@ namespace
         UClass* Class = FAssetRegistry::LoadClass(Name, Base, &Why);
         if (!Class)
         {
-            Refuse(OutError, FString::Printf("%s %s: %s", What, *Name, *Why));
+            Refuse(OutError, FString::Printf("%s%s %s: %s", *Where(File, Line), What, *Name, *Why));
         }
         return Class;
     }
@@ -52,6 +57,7 @@ bool FProjectSettings::Parse(const FString& Text, const FString& FileName, FProj
     std::string Line;
     std::string Section;
     FProjectSettings Result;
+    Result.FileName = FileName;
     for (int32 LineNumber = 1; std::getline(In, Line); ++LineNumber)
     {
         const std::string Clean = Trim(Line);
@@ -86,14 +92,17 @@ bool FProjectSettings::Parse(const FString& Text, const FString& FileName, FProj
         if (Key == "GameDefaultMap")
         {
             Result.GameDefaultMap = FString(Value.c_str());
+            Result.GameDefaultMapLine = LineNumber;
         }
         else if (Key == "GlobalDefaultGameMode")
         {
             Result.GlobalDefaultGameMode = FString(Value.c_str());
+            Result.GlobalDefaultGameModeLine = LineNumber;
         }
         else if (Key == "GameInstanceClass")
         {
             Result.GameInstanceClass = FString(Value.c_str());
+            Result.GameInstanceClassLine = LineNumber;
         }
         else
         {
@@ -107,9 +116,15 @@ bool FProjectSettings::Parse(const FString& Text, const FString& FileName, FProj
 bool FProjectSettings::Load(const FString& FilePath, FProjectSettings& Out, FString* OutError)
 {
     std::string Text;
-    if (!FFileHelper::ReadWholeFile(FilePath.ToStdString(), Text))
+    std::string Why;
+    if (!FFileHelper::ReadWholeFile(FilePath.ToStdString(), Text, &Why))
     {
-        return Refuse(OutError, FString::Printf("%s: cannot be read", *FilePath));
+        return Refuse(OutError, FString::Printf("%s: %s", *FilePath, Why.c_str()));
+    }
+    // The text becomes a C string: a NUL would cut it off there unseen.
+    if (const int Line = FFileHelper::FirstNulLine(Text))
+    {
+        return Refuse(OutError, FString::Printf("%s:%d: a NUL byte, which no settings file holds", *FilePath, Line));
     }
     return Parse(FString(Text.c_str()), FilePath, Out, OutError);
 }
@@ -125,10 +140,20 @@ FString FProjectSettings::DefaultFile()
 
 UClass* FProjectSettings::ResolveGameMode(FString* OutError) const
 {
-    return Resolve(GlobalDefaultGameMode, AGameModeBase::StaticClass(), "game mode", OutError);
+    return Resolve(GlobalDefaultGameMode, AGameModeBase::StaticClass(), "game mode", FileName, GlobalDefaultGameModeLine, OutError);
 }
 
 UClass* FProjectSettings::ResolveGameInstance(FString* OutError) const
 {
-    return Resolve(GameInstanceClass, UGameInstance::StaticClass(), "game instance", OutError);
+    return Resolve(GameInstanceClass, UGameInstance::StaticClass(), "game instance", FileName, GameInstanceClassLine, OutError);
+}
+
+bool FProjectSettings::Check(FString* OutError) const
+{
+    if (!GameDefaultMap.IsEmpty() && !GameDefaultMap.StartsWith("/Game/", ESearchCase::CaseSensitive))
+    {
+        return Refuse(OutError, FString::Printf("%sGameDefaultMap '%s' is no /Game/ map of the content", *Where(FileName, GameDefaultMapLine),
+                                                *GameDefaultMap));
+    }
+    return ResolveGameMode(OutError) && ResolveGameInstance(OutError);
 }

@@ -12,6 +12,11 @@ struct FProjectSettings
     FString GameDefaultMap;
     FString GlobalDefaultGameMode;
     FString GameInstanceClass;
+    // Where each value was read (0: not from a file), so that a fault found later names it.
+    FString FileName;
+    int32 GameDefaultMapLine = 0;
+    int32 GlobalDefaultGameModeLine = 0;
+    int32 GameInstanceClassLine = 0;
 
     // A line that is no section, key=value or comment is an error "File:Line: ...".
     static bool Parse(const FString& Text, const FString& FileName, FProjectSettings& Out, FString* OutError);
@@ -19,7 +24,11 @@ struct FProjectSettings
     // <source tree>/Config/DefaultEngine.ini
     static FString DefaultFile();
 
-    // The classes named; the engine's own base classes when nothing is named.
+    // The classes named; the engine's own base classes when nothing is named. An error
+    // names the file and line of the setting.
     UClass* ResolveGameMode(FString* OutError) const;
     UClass* ResolveGameInstance(FString* OutError) const;
+    // Every value read names what it must, whatever later replaces it for one session:
+    // the classes exist and are of their kind, the start map is a /Game/ path.
+    bool Check(FString* OutError) const;
 };

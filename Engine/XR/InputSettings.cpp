@@ -249,6 +249,12 @@ bool FInputSettings::Parse(const std::string& Text, const std::string& FileName,
         Error = FileName + ":" + std::to_string(LineNo) + ": " + What;
         return false;
     };
+    // Names become C strings: a NUL would cut one off there unseen.
+    if (const int NulLine = FFileHelper::FirstNulLine(Text))
+    {
+        LineNo = NulLine;
+        return Fail("a NUL byte, which no settings file holds");
+    }
     while (std::getline(Stream, RawLine))
     {
         ++LineNo;
@@ -314,9 +320,10 @@ bool FInputSettings::Parse(const std::string& Text, const std::string& FileName,
 bool FInputSettings::LoadFromFile(const std::string& Path, FInputSettings& Out, std::string& Error)
 {
     std::string Text;
-    if (!FFileHelper::ReadWholeFile(Path, Text))
+    std::string Why;
+    if (!FFileHelper::ReadWholeFile(Path, Text, &Why))
     {
-        Error = Path + ": cannot be read";
+        Error = Path + ": " + Why;
         return false;
     }
     return Parse(Text, Path, Out, Error);

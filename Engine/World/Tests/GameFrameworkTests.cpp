@@ -230,6 +230,41 @@ namespace
         EXPECT_FALSE(FProjectSettings::Load("/nonexistent/DefaultEngine.ini", Settings, &Error));
     }
 
+    // A setting that names nothing usable is refused with its line, whatever a session
+    // would put in its place.
+    TEST(ProjectSettingsTest, CheckNamesTheLineOfEverySettingThatNamesNothing)
+    {
+        struct FCase
+        {
+            const char* Text;
+            const char* Error;
+        };
+        const FCase Cases[] = {
+            {"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Lab\nGlobalDefaultGameMode=NoSuchMode\n",
+             "DefaultEngine.ini:3: game mode NoSuchMode: no class is registered as NoSuchMode"},
+            {"[/Script/EngineSettings.GameMapsSettings]\n\nGlobalDefaultGameMode=TestGameInstance\n",
+             "DefaultEngine.ini:3: game mode TestGameInstance: class TestGameInstance is not a GameModeBase"},
+            {"[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=/Script/WorldTests.TestGameMode\n",
+             "DefaultEngine.ini:2: game instance /Script/WorldTests.TestGameMode: class TestGameMode is not a GameInstance"},
+            {"[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=Maps/Lab\n",
+             "DefaultEngine.ini:2: GameDefaultMap 'Maps/Lab' is no /Game/ map of the content"},
+        };
+        for (const FCase& Case : Cases)
+        {
+            SCOPED_TRACE(Case.Text);
+            FProjectSettings Settings;
+            FString Error;
+            ASSERT_TRUE(FProjectSettings::Parse(Case.Text, "DefaultEngine.ini", Settings, &Error)) << *Error;
+            EXPECT_FALSE(Settings.Check(&Error));
+            EXPECT_EQ(Error.ToStdString(), Case.Error);
+        }
+        FProjectSettings Good;
+        FString Error;
+        ASSERT_TRUE(FProjectSettings::Parse("[/Script/EngineSettings.GameMapsSettings]\nGlobalDefaultGameMode=TestGameMode\n",
+                                            "DefaultEngine.ini", Good, &Error));
+        EXPECT_TRUE(Good.Check(&Error)) << *Error;
+    }
+
     TEST(ProjectSettingsTest, TheProjectFileParses)
     {
         FPlaySessionParams Params;
