@@ -7,6 +7,15 @@
 
 namespace
 {
+    // Asset values become floats: far beyond any room they turn into infinity or lose every
+    // centimetre, so they are held to what a level may place.
+    constexpr double GMaxAssetNumber = 1e7;
+
+    bool IsAssetNumber(const nlohmann::json& V)
+    {
+        return V.is_number() && std::fabs(V.get<double>()) <= GMaxAssetNumber;
+    }
+
     std::string Describe(const std::string& File, int Line, const std::string& Pointer, const std::string& Message)
     {
         std::string Out = File;
@@ -36,9 +45,10 @@ FAssetFileError::FAssetFileError(std::string InFile, int InLine, std::string InP
 FAssetFile FAssetFile::Load(const std::string& FilePath)
 {
     std::string Text;
-    if (!FFileHelper::ReadWholeFile(FilePath, Text))
+    std::string Why;
+    if (!FFileHelper::ReadWholeFile(FilePath, Text, &Why))
     {
-        throw FAssetFileError(FilePath, 0, "", "cannot be read");
+        throw FAssetFileError(FilePath, 0, "", Why);
     }
     return FromText(std::move(Text), FilePath);
 }
@@ -47,27 +57,11 @@ FAssetFile FAssetFile::FromText(std::string Text, std::string FileName)
 {
     FAssetFile Out;
     Out.File = std::move(FileName);
-    try
+    FJsonFault Fault;
+    if (!ParseJsonText(Text, Out.Json, Out.Locator, Fault))
     {
-        Out.Json = nlohmann::json::parse(Text);
+        throw FAssetFileError(Out.File, Fault.Line, "", (Fault.bSyntax ? "invalid JSON: " : "") + Fault.Message);
     }
-    catch (const nlohmann::json::parse_error& E)
-    {
-        // The byte offset points just past the offending character.
-        const size_t Byte = E.byte > 0 ? std::min(E.byte - 1, Text.size()) : 0;
-        int Line = 1;
-        for (size_t I = 0; I < Byte; ++I)
-        {
-            Line += Text[I] == '\n';
-        }
-        std::string What = E.what();
-        if (const size_t Colon = What.rfind(": "); Colon != std::string::npos)
-        {
-            What = What.substr(Colon + 2);
-        }
-        throw FAssetFileError(Out.File, Line, "", "invalid JSON: " + What);
-    }
-    Out.Locator = FJsonLocator(Text);
     if (!Out.Json.is_object())
     {
         Out.Fail("", "an asset file holds one JSON object");
@@ -139,9 +133,9 @@ double FAssetObjectReader::Number(const char* Key, bool bRequired, double Defaul
     {
         return Default;
     }
-    if (!V->is_number() || !std::isfinite(V->get<double>()))
+    if (!IsAssetNumber(*V))
     {
-        Fail(Key, "expected a number");
+        Fail(Key, V->is_number() ? "expected a number of at most 10000000 either way" : "expected a number");
     }
     return V->get<double>();
 }
@@ -160,9 +154,10 @@ std::array<double, 3> FAssetObjectReader::Vector(const char* Key, bool bRequired
     std::array<double, 3> Out{};
     for (size_t I = 0; I < 3; ++I)
     {
-        if (!(*V)[I].is_number() || !std::isfinite((*V)[I].get<double>()))
+        if (!IsAssetNumber((*V)[I]))
         {
-            Fail(Key, "expected a list of three numbers");
+            Fail(Key, (*V)[I].is_number() ? "expected a list of three numbers of at most 10000000 either way"
+                                          : "expected a list of three numbers");
         }
         Out[I] = (*V)[I].get<double>();
     }

@@ -171,25 +171,13 @@ bool FLevelFileReader::Read(std::string_view Text, const std::string& File, FLev
     Out = FLevelDesc{};
     Out.File = File;
     json Root;
-    try
+    FJsonLocator Locator;
+    FJsonFault Fault;
+    if (!ParseJsonText(Text, Root, Locator, Fault))
     {
-        Root = json::parse(Text.begin(), Text.end());
-    }
-    catch (const json::parse_error& E)
-    {
-        // The byte offset of the fault gives its line.
-        const size_t Offset = std::min<size_t>(E.byte > 0 ? E.byte - 1 : 0, Text.size());
-        int Line = 1;
-        for (size_t I = 0; I < Offset; ++I)
-            Line += Text[I] == '\n';
-        std::string Message = E.what();
-        if (auto Colon = Message.find(": "); Colon != std::string::npos && Message.rfind("[json.exception", 0) == 0)
-            Message = Message.substr(Colon + 2);
-        Errors.push_back({File, Line, "", "not valid JSON: " + Message});
+        Errors.push_back({File, Fault.Line, "", (Fault.bSyntax ? "not valid JSON: " : "") + Fault.Message});
         return false;
     }
-
-    const FJsonLocator Locator(Text);
     FReader R{File, Locator, Errors};
     const size_t ErrorsBefore = Errors.size();
     if (!Root.is_object())
@@ -224,9 +212,10 @@ bool FLevelFileReader::Read(std::string_view Text, const std::string& File, FLev
 bool FLevelFileReader::ReadFile(const std::string& Path, FLevelDesc& Out, std::vector<FLevelError>& Errors)
 {
     std::string Text;
-    if (!FFileHelper::ReadWholeFile(Path, Text))
+    std::string Why;
+    if (!FFileHelper::ReadWholeFile(Path, Text, &Why))
     {
-        Errors.push_back({Path, 0, "", "cannot be read"});
+        Errors.push_back({Path, 0, "", Why});
         return false;
     }
     return Read(Text, Path, Out, Errors);

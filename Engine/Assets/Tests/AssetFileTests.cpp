@@ -65,6 +65,55 @@ namespace
         }
     }
 
+    // Asset numbers become floats: one beyond a float's range would be infinity, and one far
+    // beyond any room loses every centimetre. They are held to what a level may place.
+    TEST(AssetFile, NumbersBeyondWhatALevelMayPlaceAreRefused)
+    {
+        struct FCase
+        {
+            const char* Text;
+            int Line;
+            const char* Pointer;
+        };
+        const FCase Cases[] = {
+            {"{\n  \"class\": \"StaticMesh\",\n  \"collision\": [\n    {\"type\": \"box\", \"extent\": [1e39, 1, 1]}\n  ]\n}", 4,
+             "/collision/0/extent"},
+            {"{\n  \"class\": \"StaticMesh\",\n  \"collision\": [\n    {\"type\": \"box\", \"extent\": [1, -20000000, 1]}\n  ]\n}", 4,
+             "/collision/0/extent"},
+        };
+        for (const FCase& Case : Cases)
+        {
+            SCOPED_TRACE(Case.Text);
+            const FAssetFileError E = ErrorOf(Case.Text, ReadMesh);
+            EXPECT_EQ(E.Line, Case.Line);
+            EXPECT_EQ(E.Pointer, Case.Pointer);
+            EXPECT_NE(E.Message.find("at most 10000000 either way"), std::string::npos) << E.Message;
+        }
+        const FAssetFileError E = ErrorOf("{\"class\": \"SoundWave\",\n \"duration\": 3e38}", [](FAssetObjectReader& R) {
+            R.String("class", true);
+            R.Number("duration", true);
+        });
+        EXPECT_EQ(E.Line, 2);
+        EXPECT_NE(E.Message.find("expected a number of at most 10000000 either way"), std::string::npos) << E.Message;
+    }
+
+    // The text is read as every JSON file is: its faults come with their line.
+    TEST(AssetFile, JsonFaultsNameTheirLine)
+    {
+        const std::string Cases[] = {
+            "{\"class\": \"StaticMesh\",\n\"class\": \"Material\"}",
+            "{\"class\": \"StaticMesh\",\n\"bounds\": {\"min\": [0, 0, 1e999]}}",
+            "{\"class\": \"StaticMesh\",\n\"sockets\": " + std::string(300, '[') + std::string(300, ']') + "}",
+        };
+        for (const std::string& Text : Cases)
+        {
+            SCOPED_TRACE(Text.substr(0, 60));
+            const FAssetFileError E = ErrorOf(Text, ReadMesh);
+            EXPECT_EQ(E.Line, 2);
+            EXPECT_EQ(E.Pointer, "");
+        }
+    }
+
     TEST(AssetFile, ReadsValuesWithDefaults)
     {
         const FAssetFile File = FAssetFile::FromText(R"({"class": "SoundWave", "duration": 2.5, "at": [1, -2, 3.5]})", "S.asset.json");

@@ -65,7 +65,7 @@ TEST(LevelFile, ReadsActorsTransformsPropertiesAndComponents)
 
 TEST(LevelFile, ShapeFaultsGiveFileLineAndPath)
 {
-    struct FCase { const char* Text; int Line; const char* Path; const char* Message; };
+    struct FCase { std::string Text; int Line; const char* Path; const char* Message; };
     const FCase Cases[] = {
         {"{\n \"actors\": [\n  {\"name\": \"A\", \"class\": \"X\",}\n ]\n}", 3, "", "not valid JSON"},
         {"[1, 2]", 1, "", "expected a level object"},
@@ -89,6 +89,12 @@ TEST(LevelFile, ShapeFaultsGiveFileLineAndPath)
         {"{\"actors\": [\n {\"name\": \"2Dish\", \"class\": \"X\"}\n]}", 2, "/actors/0/name", "does not start with a digit"},
         {"{\"actors\": [\n {\"name\": \"Level\", \"class\": \"X\"}\n]}", 2, "/actors/0/name", "one of the engine's own actors"},
         {"{\"actors\": [\n {\"name\": \"Pawn\", \"class\": \"X\"}\n]}", 2, "/actors/0/name", "one of the engine's own actors"},
+        // What the JSON library would crash, abort or silently take on.
+        {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\",\n  \"location\": [1e400, 0, 0]}\n]}", 3, "", "beyond the range of a double"},
+        {"{\"actors\": [\n {\"name\": \"A\",\n  \"name\": \"B\", \"class\": \"X\"}\n]}", 3, "", "key \"name\" given twice in one object (first at line 2)"},
+        {std::string("{\"actors\": []}\n\n") + '\0' + " garbage", 3, "", "a NUL byte"},
+        {"{\"actors\": [\n {\"name\": \"A\", \"class\": \"X\\u0000Y\"}\n]}", 2, "", "\\u0000"},
+        {"{\"actors\":\n" + std::string(5000, '[') + "]}", 2, "", "nested deeper than 256"},
     };
     for (const FCase& C : Cases)
     {
