@@ -84,16 +84,36 @@ bool JsonToText(const FPropertyType* Type, const json& V, std::string& Out, std:
     case EPropertyKind::Struct:
     case EPropertyKind::Array:
     {
-        Expected = "an array";
+        // Items are written into the list text one by one: each must be a value of its own
+        // kind, never text that would be read as several items or as the whole value.
+        const FPropertyType* Inner = Type->Kind == EPropertyKind::Array ? Type->GetInner() : nullptr;
+        const bool bScalarInner = Inner && Inner->Kind != EPropertyKind::Struct && Inner->Kind != EPropertyKind::Array &&
+                                  Inner->Kind != EPropertyKind::Object;
+        Expected = Type->Kind == EPropertyKind::Struct ? "an array of numbers" : "an array";
         if (!V.is_array())
             return false;
         Out = "(";
         for (size_t I = 0; I < V.size(); ++I)
         {
             const json& Item = V[I];
-            if (Item.is_array() || Item.is_object())
+            std::string ItemText, ItemExpected;
+            const std::string Which = " (item " + std::to_string(I) + " is " + JsonKindName(Item) + ")";
+            if (!Inner && !Item.is_number())
+            {
+                Expected += Which;
                 return false;
-            Out += (I ? "," : "") + (Item.is_string() ? Item.get<std::string>() : Item.dump());
+            }
+            if (Inner && (!bScalarInner || !JsonToText(Inner, Item, ItemText, ItemExpected)))
+            {
+                Expected = "an array whose items are each " + (bScalarInner ? ItemExpected : std::string("a plain value")) + Which;
+                return false;
+            }
+            if (Item.is_string() && ItemText.find_first_of(",()") != std::string::npos)
+            {
+                Expected = "an array of items without ',', '(' or ')' (item " + std::to_string(I) + " is \"" + ItemText + "\")";
+                return false;
+            }
+            Out += (I ? "," : "") + (Inner ? ItemText : Item.dump());
         }
         Out += ")";
         return true;
@@ -261,6 +281,23 @@ bool FLevelLoader::Check(const FLevelDesc& Level, FResolvedLevel& Out, std::vect
             Class = nullptr;
         }
         C.ActorClasses.push_back(Class);
+    }
+
+    // Every board scores each step change on the one pawn: a second would count it twice.
+    if (UClass* BoardClass = UClass::FindClass(FString("GX_TextActor")))
+    {
+        const FLevelActorDesc* First = nullptr;
+        for (size_t I = 0; I < Level.Actors.size(); ++I)
+        {
+            if (!C.ActorClasses[I] || !C.ActorClasses[I]->IsChildOf(BoardClass))
+                continue;
+            const FLevelActorDesc& A = Level.Actors[I];
+            if (!First)
+                First = &A;
+            else
+                C.Error(A.ClassLine, A.Path + "/class", "a second instruction board ('" + A.Name + "'): a level holds one, and '" +
+                                                            First->Name + "' (line " + std::to_string(First->ClassLine) + ") is it");
+        }
     }
 
     for (size_t I = 0; I < Level.Actors.size(); ++I)

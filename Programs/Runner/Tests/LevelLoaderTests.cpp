@@ -39,6 +39,8 @@ public:
     UPROPERTY() AActor* Partner = nullptr;
     UPROPERTY() ARunnerTestProp* OtherProp = nullptr;
     UPROPERTY() int32 Hidden = 0;
+    UPROPERTY() TArray<FName> Tags;
+    UPROPERTY() TArray<float> Weights;
     UPROPERTY() USceneComponent* Body = nullptr;
     UPROPERTY() USceneComponent* Handle = nullptr;
     UPROPERTY() UObject* Settings = nullptr;
@@ -56,6 +58,8 @@ void ARunnerTestProp::RegisterReflection(TClassBuilder<ARunnerTestProp>& C)
     REFLECT_PROPERTY(C, Partner, CPF_EditAnywhere);
     REFLECT_PROPERTY(C, OtherProp, CPF_EditAnywhere);
     REFLECT_PROPERTY(C, Hidden, CPF_VisibleAnywhere | CPF_BlueprintReadOnly);
+    REFLECT_PROPERTY(C, Tags, CPF_EditAnywhere);
+    REFLECT_PROPERTY(C, Weights, CPF_EditAnywhere);
     REFLECT_PROPERTY(C, Body, CPF_VisibleAnywhere);
     REFLECT_PROPERTY(C, Handle, CPF_VisibleAnywhere);
     REFLECT_PROPERTY(C, Settings, CPF_VisibleAnywhere);
@@ -126,7 +130,7 @@ TEST_F(FLevelLoaderTest, SpawnsActorsWithTheirValuesBeforeConstructionAndPlay)
       "actors": [
         { "name": "Dish", "class": "RunnerTestProp", "location": [10, 20, 30], "rotation": [0, 90, 0], "scale": [2, 2, 2],
           "properties": { "Delay": 0.5, "Count": 4, "bPickable": false, "Label": "petri dish", "Offset": [1, 2, 3],
-                          "Partner": "Cover", "OtherProp": "Cover" },
+                          "Partner": "Cover", "OtherProp": "Cover", "Tags": ["lab", "glass"], "Weights": [0.5, 2] },
           "components": { "Handle": { "location": [0, 0, 5], "visible": false } } },
         { "name": "Cover", "class": "RunnerTestProp", "properties": { "Partner": null } }
       ]
@@ -147,6 +151,10 @@ TEST_F(FLevelLoaderTest, SpawnsActorsWithTheirValuesBeforeConstructionAndPlay)
     EXPECT_FALSE(Dish->bPickable);
     EXPECT_EQ(Dish->Label, "petri dish");
     EXPECT_TRUE(Dish->Offset.Equals(FVector(1, 2, 3)));
+    ASSERT_EQ(Dish->Tags.Num(), 2);
+    EXPECT_EQ(Dish->Tags[1], FName("glass"));
+    ASSERT_EQ(Dish->Weights.Num(), 2);
+    EXPECT_FLOAT_EQ(Dish->Weights[1], 2.0f);
     EXPECT_EQ(Dish->Partner, Cover); // a reference to an actor placed later in the file
     EXPECT_EQ(Dish->OtherProp, Cover);
     EXPECT_EQ(Cover->Partner, nullptr);
@@ -176,6 +184,16 @@ TEST_F(FLevelLoaderTest, EveryFaultIsFoundBeforeAnythingSpawns)
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Count": 99999999999}})", "is not a valid int32"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Delay": 1e40}})", "is not a valid float for 'Delay'"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Offset": [0, -1e39, 0]}})", "is not a valid FVector for 'Offset'"},
+        // Each item of a list is a value of its own: text is never spliced into the list.
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Offset": ["600,1000,400"]}})",
+         "expected an array of numbers (item 0 is a string), got an array"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Offset": [1, "2", 3]}})", "(item 1 is a string)"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Offset": [1, true, 3]}})", "(item 1 is a boolean)"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Weights": ["1,2"]}})",
+         "expected an array whose items are each a number (item 0 is a string)"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Tags": ["a,b"]}})", "without ',', '(' or ')' (item 0 is \"a,b\")"},
+        {R"J({"name": "A", "class": "RunnerTestProp", "properties": {"Tags": ["ok", "(x)"]}})J", "(item 1 is \"(x)\")"},
+        {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Tags": [["a"]]}})", "each a string (item 0 is an array)"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Partner": "Nobody"}})", "no placed actor named 'Nobody' for 'Partner'"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"Partner": 7}})", "expected the name of a placed actor or null"},
         {R"({"name": "A", "class": "RunnerTestProp", "properties": {"OtherProp": "S"}})", "actor 'S' is a PlayerStart, not a RunnerTestProp"},
@@ -213,6 +231,20 @@ TEST_F(FLevelLoaderTest, EveryFaultIsFoundBeforeAnythingSpawns)
     EXPECT_EQ(Many[0].Line, 2);
     EXPECT_EQ(Many[1].Line, 4);
     EXPECT_TRUE(World->GetActors().Num() == 0);
+}
+
+// Every board counts each step change on the one pawn: a second one would count it twice,
+// so a level holds one.
+TEST_F(FLevelLoaderTest, ALevelHoldsOneInstructionBoard)
+{
+    const std::vector<FLevelError> Errors = CheckErrors("{\"actors\": [\n"
+                                                        "{\"name\": \"Board\", \"class\": \"GX_TextActor\"},\n"
+                                                        "{\"name\": \"S\", \"class\": \"PlayerStart\"},\n"
+                                                        "{\"name\": \"Board2\",\n \"class\": \"GX_TextActor\"}\n]}");
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors[0].Text(), "t.level.json:5: /actors/2/class: a second instruction board ('Board2'): a level holds one, and "
+                                "'Board' (line 2) is it");
+    EXPECT_EQ(World->GetActors().Num(), 0);
 }
 
 TEST_F(FLevelLoaderTest, MeshesNamedByTheLevelAreTheGeometryPlayIsBuiltOn)
