@@ -19,6 +19,11 @@ const char* RunUsage()
     return Usage.c_str();
 }
 
+bool IsHeadsetName(const std::string& Name)
+{
+    return Name == "SteamVR" || Name == "OculusHMD" || Name == "none";
+}
+
 bool ParseRunOptions(const std::vector<std::string>& Args, FRunOptions& Out, std::string& Error)
 {
     Out = FRunOptions{};
@@ -53,6 +58,11 @@ bool ParseRunOptions(const std::vector<std::string>& Args, FRunOptions& Out, std
         {
             if (!Value(Out.Hmd))
                 return false;
+            if (!IsHeadsetName(Out.Hmd))
+            {
+                Error = std::string("option --hmd needs a headset: ") + GHeadsetNames + ", got '" + Out.Hmd + "'";
+                return false;
+            }
             Out.bHmdGiven = true;
         }
         else if (A == "--rate")

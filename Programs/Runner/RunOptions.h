@@ -20,6 +20,10 @@ struct FRunOptions
     bool bHelp = false;
 };
 
+// The simulated headsets a session can have, as `--hmd` and a script's `hmd` name them.
+inline constexpr const char* GHeadsetNames = "SteamVR, OculusHMD or none";
+bool IsHeadsetName(const std::string& Name);
+
 // False with a message for an unknown option, a missing or bad value.
 bool ParseRunOptions(const std::vector<std::string>& Args, FRunOptions& Out, std::string& Error);
 

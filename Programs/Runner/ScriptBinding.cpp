@@ -206,6 +206,8 @@ bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindAct
 {
     const size_t ErrorsBefore = Errors.size();
     FBindContext Names{FindActor, Input};
+    // Commands are parsed anew each time they are read: the last call is kept as a copy.
+    FScriptCommand LastCall;
     for (const FScriptCommand& C : Script.Commands)
     {
         const FScriptCommandKind& Kind = GetScriptCommandKind(C.Op);
@@ -217,7 +219,10 @@ bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindAct
                 Errors.push_back({Script.File, C.Line, Message});
         }
         if (C.Op == EScriptOp::Call)
-            Names.LastCall = &C;
+        {
+            LastCall = C;
+            Names.LastCall = &LastCall;
+        }
     }
     return Errors.size() == ErrorsBefore;
 }

@@ -81,6 +81,19 @@ struct FLineParser
         return true;
     }
 
+    // A count of frames: every one runs a world frame, so none may run for hours.
+    bool FrameCount(int& Out, const char* What)
+    {
+        if (!Integer(Out, What, 1))
+            return false;
+        if (Out > GMaxScriptFrames)
+        {
+            --Pos;
+            return Fail("a frame count of at most " + std::to_string(GMaxScriptFrames));
+        }
+        return true;
+    }
+
     bool Vector(double (&Out)[3], int Count, const char* What)
     {
         for (int I = 0; I < Count; ++I)
@@ -142,7 +155,7 @@ struct FLineParser
         if (C.Frames >= 0)
             return Fail("each option once");
         ++Pos;
-        return Integer(C.Frames, "a frame count of at least 1 after 'over'", 1);
+        return FrameCount(C.Frames, "a frame count of at least 1 after 'over'");
     }
 
     bool End()

@@ -112,6 +112,45 @@ bool ParseCommand(FLineParser& P, FScriptCommand& C)
 }
 }
 
+namespace
+{
+// One line's command; false with what was expected (empty for a blank or comment line).
+// The line's number and text are the caller's: they are not read here.
+bool ParseScriptLine(std::string_view Line, std::vector<std::string>& Words, FScriptCommand& C, std::string& Error)
+{
+    if (!TokenizeScriptLine(Line, Words, Error) || Words.empty())
+        return false;
+    FLineParser P{Words, 1, {}};
+    if (!ParseCommand(P, C))
+    {
+        Error = P.Error;
+        return false;
+    }
+    return true;
+}
+
+std::string SourceOf(std::string_view Line)
+{
+    while (!Line.empty() && (Line.back() == '\r' || Line.back() == ' '))
+        Line.remove_suffix(1);
+    return std::string(Line);
+}
+}
+
+FScriptCommand FScriptCommands::operator[](size_t Index) const
+{
+    // Each kept line parsed once already; the same text gives the same command.
+    const FLine& L = Lines.at(Index);
+    const std::string_view Line = std::string_view(Text).substr(L.Begin, L.Length);
+    FScriptCommand C;
+    std::vector<std::string> Words;
+    std::string Error;
+    ParseScriptLine(Line, Words, C, Error);
+    C.Line = L.Number;
+    C.Source = SourceOf(Line);
+    return C;
+}
+
 bool ParseTraineeScript(std::string_view Text, const std::string& File, FTraineeScript& Out, std::vector<FScriptError>& Errors)
 {
     Out = FTraineeScript{};
@@ -120,58 +159,66 @@ bool ParseTraineeScript(std::string_view Text, const std::string& File, FTrainee
     // Editors that save UTF-8 with a byte-order mark put it before the first command.
     if (Text.substr(0, 3) == "\xEF\xBB\xBF")
         Text.remove_prefix(3);
+    Out.Commands.Text = std::string(Text);
+    auto Fault = [&](int LineNo, std::string Message) {
+        Errors.push_back({File, LineNo, std::move(Message)});
+        if (Errors.size() - ErrorsBefore < GMaxScriptErrors)
+            return false;
+        Errors.push_back({File, LineNo, "too many faults: the rest of the script is not checked"});
+        return true;
+    };
     bool bFramesRun = false;
     int LineNo = 0;
     size_t Start = 0;
+    std::vector<std::string> Words;
     while (Start <= Text.size())
     {
-        size_t End = Text.find('\n', Start);
+        // CR, LF and CRLF each end a line, as editors on every system save them.
+        size_t End = Text.find_first_of("\r\n", Start);
         if (End == std::string_view::npos)
             End = Text.size();
         const std::string_view Line = Text.substr(Start, End - Start);
         ++LineNo;
-        Start = End + 1;
+        Start = End + (Text.substr(End, 2) == "\r\n" ? 2 : 1);
 
-        std::vector<std::string> Words;
-        std::string Error;
-        if (!TokenizeScriptLine(Line, Words, Error))
+        if (Line.find('\0') != std::string_view::npos)
         {
-            Errors.push_back({File, LineNo, Error});
+            if (Fault(LineNo, "a NUL byte, which no script line holds"))
+                break;
             continue;
         }
-        if (Words.empty())
-            continue;
-
         FScriptCommand C;
-        C.Line = LineNo;
-        C.Source = std::string(Line);
-        while (!C.Source.empty() && (C.Source.back() == '\r' || C.Source.back() == ' '))
-            C.Source.pop_back();
-        FLineParser P{Words, 1, {}};
-        if (!ParseCommand(P, C))
+        std::string Error;
+        if (!ParseScriptLine(Line, Words, C, Error))
         {
-            Errors.push_back({File, LineNo, P.Error});
+            if (Error.empty())
+                continue; // blank or only a comment
+            if (Fault(LineNo, Error))
+                break;
             continue;
         }
         const bool bSetup = GetScriptCommandKind(C.Op).bSetup;
         if (bSetup && bFramesRun)
         {
-            Errors.push_back({File, LineNo, "expected '" + Words[0] + "' before the first command that runs the session "
-                                            "(only " + SetupCommandWords() + " may come before it)"});
+            if (Fault(LineNo, "expected '" + Words[0] + "' before the first command that runs the session "
+                              "(only " + SetupCommandWords() + " may come before it)"))
+                break;
             continue;
         }
         bFramesRun = bFramesRun || !bSetup;
-        Out.Commands.push_back(std::move(C));
+        Out.Commands.Lines.push_back({uint32_t(Line.data() - Text.data()), uint32_t(Line.size()), LineNo});
     }
+    Out.Commands.Lines.shrink_to_fit();
     return Errors.size() == ErrorsBefore;
 }
 
 bool LoadTraineeScript(const std::string& Path, FTraineeScript& Out, std::vector<FScriptError>& Errors)
 {
     std::string Text;
-    if (!FFileHelper::ReadWholeFile(Path, Text))
+    std::string Why;
+    if (!FFileHelper::ReadWholeFile(Path, Text, &Why))
     {
-        Errors.push_back({Path, 0, "cannot be read"});
+        Errors.push_back({Path, 0, Why});
         return false;
     }
     return ParseTraineeScript(Text, Path, Out, Errors);

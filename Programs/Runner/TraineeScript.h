@@ -87,13 +87,63 @@ struct FScriptError
     std::string Text() const; // "FILE:LINE: message"
 };
 
+struct FTraineeScript;
+
+// The commands of a script. Each is kept as its line of the script's text and parsed
+// again whenever it is read, so a script takes a small multiple of its text in memory
+// however short its lines are.
+class FScriptCommands
+{
+public:
+    size_t size() const { return Lines.size(); }
+    bool empty() const { return Lines.empty(); }
+    FScriptCommand operator[](size_t Index) const;
+
+    class FIterator
+    {
+    public:
+        FIterator(const FScriptCommands* InOwner, size_t InIndex) : Owner(InOwner), Index(InIndex) {}
+        FScriptCommand operator*() const { return (*Owner)[Index]; }
+        FIterator& operator++()
+        {
+            ++Index;
+            return *this;
+        }
+        bool operator!=(const FIterator& Other) const { return Index != Other.Index; }
+
+    private:
+        const FScriptCommands* Owner;
+        size_t Index;
+    };
+    FIterator begin() const { return {this, 0}; }
+    FIterator end() const { return {this, size()}; }
+
+private:
+    friend bool ParseTraineeScript(std::string_view, const std::string&, FTraineeScript&, std::vector<FScriptError>&);
+    struct FLine
+    {
+        uint32_t Begin = 0;
+        uint32_t Length = 0;
+        int32_t Number = 0;
+    };
+    std::string Text;
+    std::vector<FLine> Lines;
+};
+
 struct FTraineeScript
 {
     std::string File;
-    std::vector<FScriptCommand> Commands;
+    FScriptCommands Commands;
 };
 
-// Parses the whole text; every bad line adds an error (nothing stops at the first).
+// Frame counts (wait, over, within) and turns have these bounds; beyond them a line is refused.
+inline constexpr int GMaxScriptFrames = 100000;
+inline constexpr double GMaxTurnDegrees = 3600.0;
+// A script with more faulty lines stops being checked there.
+inline constexpr size_t GMaxScriptErrors = 50;
+
+// Parses the whole text; every bad line adds an error (nothing stops at the first, but
+// checking stops after GMaxScriptErrors). CR, LF and CRLF each end a line.
 bool ParseTraineeScript(std::string_view Text, const std::string& File, FTraineeScript& Out, std::vector<FScriptError>& Errors);
 
 // Reads and parses a file; an unreadable file is one error at line 0.

@@ -22,7 +22,7 @@ bool ParseUntil(FLineParser& P, FScriptCommand& C)
         return false;
     if (!P.AtEnd())
     {
-        if (!P.Keyword("within") || !P.Integer(C.Frames, "a frame count of at least 1 after 'within'", 1))
+        if (!P.Keyword("within") || !P.FrameCount(C.Frames, "a frame count of at least 1 after 'within'"))
             return false;
     }
     return P.End();

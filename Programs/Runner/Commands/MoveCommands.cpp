@@ -17,7 +17,7 @@ namespace
 {
 bool ParseWait(FLineParser& P, FScriptCommand& C)
 {
-    return P.Integer(C.Frames, "a frame count of at least 1", 1) && P.End();
+    return P.FrameCount(C.Frames, "a frame count of at least 1") && P.End();
 }
 
 int RunWait(FSessionRunner& S, const FScriptCommand& C)
@@ -224,6 +224,11 @@ bool ParseTurn(FLineParser& P, FScriptCommand& C)
 {
     if (!P.Hand(C.Hand) || !P.Keyword("yaw") || !P.Number(C.Yaw, "a yaw in degrees"))
         return false;
+    if (std::fabs(C.Yaw) > GMaxTurnDegrees)
+    {
+        --P.Pos;
+        return P.Fail("a turn of at most 3600 degrees either way");
+    }
     C.bHasYaw = true;
     if (!P.AtEnd())
     {

@@ -1,5 +1,6 @@
 // hmd, playarea: what the headset runtime reports, chosen before the world starts.
 
+#include "Runner/RunOptions.h"
 #include "Runner/ScriptCommands.h"
 #include "Runner/ScriptLineParser.h"
 #include "Runner/SessionRunner.h"
@@ -10,7 +11,10 @@ namespace
 {
 bool ParseHmd(FLineParser& P, FScriptCommand& C)
 {
-    return P.Word(C.Name, "a device name (SteamVR, OculusHMD or none)") && P.End();
+    const std::string Expected = std::string("a device name (") + GHeadsetNames + ")";
+    if (!P.AtEnd() && !IsHeadsetName(P.Peek()))
+        return P.Fail(Expected);
+    return P.Word(C.Name, Expected.c_str()) && P.End();
 }
 
 int RunHmd(FSessionRunner& S, const FScriptCommand& C)

@@ -4,6 +4,13 @@
 
 #include <filesystem>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps its own count (g++ ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 using namespace Runner;
 
 namespace
@@ -118,6 +125,8 @@ TEST(TraineeScript, InputChecksAndReflectionCommands)
     const FCase Cases[] = {
         {"hmd SteamVR", EScriptOp::Hmd, "SteamVR", 0, -1},
         {"wait 12", EScriptOp::Wait, "", 0, 12},
+        {"wait 100000", EScriptOp::Wait, "", 0, 100000},
+        {"hmd none", EScriptOp::Hmd, "none", 0, -1},
         {"press GrabLeft", EScriptOp::Press, "GrabLeft", 0, -1},
         {"release TeleportRight", EScriptOp::Release, "TeleportRight", 0, -1},
         {"axis MotionControllerThumbLeft_X -0.5", EScriptOp::Axis, "MotionControllerThumbLeft_X", 0, -1},
@@ -233,6 +242,16 @@ TEST(TraineeScript, BadLinesSayWhereAndWhatWasExpected)
         {"call Level", "ACTOR.FUNCTION"},
         {"playarea 0 250", "a play area size above 0, got '0'"},
         {"set A.B \"open", "closing"},
+        // Counts and turns have bounds: no single line runs for hours.
+        {"wait 2147483647", "expected a frame count of at most 100000, got '2147483647'"},
+        {"wait 100001", "at most 100000, got '100001'"},
+        {"head 1 2 3 over 100001", "at most 100000, got '100001'"},
+        {"until step 3 within 200000", "at most 100000, got '200000'"},
+        {"turn left yaw 3601", "expected a turn of at most 3600 degrees either way, got '3601'"},
+        {"turn right yaw -1e6 over 5", "got '-1e6'"},
+        // A headset that does not exist would run another session.
+        {"hmd Foo", "expected a device name (SteamVR, OculusHMD or none), got 'Foo'"},
+        {"hmd steamvr", "got 'steamvr'"},
     };
     for (const FCase& C : Cases)
     {
@@ -287,4 +306,84 @@ TEST(TraineeScript, AFileThatCannotBeReadIsAnError)
         ASSERT_EQ(Errors.size(), 1u);
         EXPECT_EQ(Errors[0].Text(), Path + ": cannot be read");
     }
+}
+
+// Editors save CR, LF or CRLF line ends: each ends a line, and lines keep their numbers.
+TEST(TraineeScript, CrLfAndCrLfEachEndALine)
+{
+    struct FCase { const char* Text; std::vector<int> Lines; };
+    const FCase Cases[] = {
+        {"wait 1\rwait 2\r", {1, 2}},
+        {"wait 1\r\nwait 2\r\n", {1, 2}},
+        {"wait 1\n\rwait 2", {1, 3}},
+        {"# a\r\r\nwait 1\nwait 2\rwait 3", {3, 4, 5}},
+    };
+    for (const FCase& C : Cases)
+    {
+        FTraineeScript Script;
+        std::vector<FScriptError> Errors;
+        ASSERT_TRUE(ParseTraineeScript(C.Text, "cr.trainee", Script, Errors)) << C.Text << " -> " << Errors[0].Text();
+        std::vector<int> Lines;
+        for (const FScriptCommand& Command : Script.Commands)
+        {
+            Lines.push_back(Command.Line);
+            EXPECT_EQ(Command.Op, EScriptOp::Wait);
+            EXPECT_EQ(Command.Source, "wait " + std::to_string(Command.Frames));
+        }
+        EXPECT_EQ(Lines, C.Lines) << C.Text;
+    }
+    const std::vector<FScriptError> Errors = ParseErrors("wait 1\rjump\r");
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors[0].Line, 2);
+}
+
+// A NUL would cut a word short unseen: the line holding one is refused.
+TEST(TraineeScript, ANulByteIsRefusedAtItsLine)
+{
+    for (const std::string& Line : {std::string("set Board.IsShow tr") + '\0' + "ue", std::string("wait 1") + '\0', std::string(1, '\0')})
+    {
+        const std::vector<FScriptError> Errors = ParseErrors("wait 1\n" + Line + "\nwait 2\n");
+        ASSERT_EQ(Errors.size(), 1u);
+        EXPECT_EQ(Errors[0].Text(), "bad.trainee:2: a NUL byte, which no script line holds");
+    }
+}
+
+// A script of nothing but faults stops being checked after a bounded number of them.
+TEST(TraineeScript, CheckingStopsAfterABoundedNumberOfFaults)
+{
+    std::string Text;
+    for (int I = 0; I < 5000; ++I)
+        Text += "jump\n";
+    const std::vector<FScriptError> Errors = ParseErrors(Text);
+    ASSERT_EQ(Errors.size(), GMaxScriptErrors + 1);
+    EXPECT_EQ(Errors.back().Text(), "bad.trainee:50: too many faults: the rest of the script is not checked");
+}
+
+namespace
+{
+size_t HeapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+}
+
+// The shortest lines cost the most per byte: a script of them takes a small multiple of
+// its text, not hundreds of bytes a line.
+TEST(TraineeScript, AScriptTakesASmallMultipleOfItsText)
+{
+    std::string Text;
+    while (Text.size() + 7 <= (size_t(1) << 20))
+        Text += "wait 1\n";
+    FTraineeScript Script;
+    std::vector<FScriptError> Errors;
+    const size_t Before = HeapInUse();
+    ASSERT_TRUE(ParseTraineeScript(Text, "long.trainee", Script, Errors));
+    const size_t After = HeapInUse();
+    ASSERT_EQ(Script.Commands.size(), Text.size() / 7);
+    EXPECT_LT(After - Before, 4 * Text.size());
+    EXPECT_EQ(Script.Commands[Script.Commands.size() - 1].Line, int(Text.size() / 7));
 }
