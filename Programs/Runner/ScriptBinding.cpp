@@ -4,6 +4,7 @@
 #include "Runner/ValueText.h"
 
 #include "Assets/AssetRegistry.h"
+#include "Scene/ActorComponent.h"
 
 namespace Runner
 {
@@ -108,6 +109,18 @@ bool ResolveActorValue(const FPropertyType* Type, const std::string& Name, const
     return true;
 }
 
+namespace
+{
+// Long lists would cost a call or a comparison without bound (a spline through every point).
+bool WithinListBound(const FPropertyType* Type, const void* Value, const std::string& What, std::string& Error)
+{
+    if (Type->Kind != EPropertyKind::Array || Type->ArrayNum(Value) <= GMaxScriptListItems)
+        return true;
+    Error = "expected at most " + std::to_string(GMaxScriptListItems) + " items for " + What + ", got " + std::to_string(Type->ArrayNum(Value));
+    return false;
+}
+}
+
 bool CallArgumentParams(const UFunction* F, size_t Given, std::vector<const FParamProperty*>& Out, std::string& Error)
 {
     Out.clear();
@@ -162,7 +175,7 @@ bool CheckValueFor(const FScriptCommand& C, const FPropertyType* Type, const std
         Error = "expected a value of type " + TypeName + " for '" + Name + "', got '" + Text + "'";
         return false;
     }
-    return true;
+    return WithinListBound(Type, Probe.Get(), "'" + Name + "'", Error);
 }
 
 bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, const FActorLookup& FindActor, std::string& Error)
@@ -189,7 +202,33 @@ bool CheckScriptValues(const FScriptCommand& C, const FResolvedRef& Ref, const F
                     C.Values[I] + "'";
             return false;
         }
+        if (!WithinListBound(P->GetType(), Probe.Get(), "parameter '" + P->GetName().ToStdString() + "'", Error))
+            return false;
     }
+    return true;
+}
+
+bool CheckScriptWritable(const FScriptCommand& C, const FResolvedRef& Ref, std::string& Error)
+{
+    const uint64 Writable = CPF_BlueprintReadWrite | CPF_EditAnywhere | CPF_EditInstanceOnly;
+    if (!Ref.Property->HasAnyPropertyFlags(Writable))
+    {
+        Error = "'" + C.Target.Text() + "' cannot be set: content writes only BlueprintReadWrite, EditAnywhere or EditInstanceOnly "
+                "properties, and it is " + PropertyFlagsToString(Ref.Property->GetPropertyFlags()).ToStdString();
+        return false;
+    }
+    const FPropertyType* Type = Ref.Property->GetType();
+    if (Type->Kind != EPropertyKind::Object)
+        return true;
+    const UObject* Held = Type->GetObject(Ref.Property->ContainerPtrToValuePtr(static_cast<const void*>(Ref.Object)));
+    for (const UObject* Outer = Held ? Held->GetOuter() : nullptr; Outer; Outer = Outer->GetOuter())
+        if (Outer == Ref.Actor)
+        {
+            Error = "'" + C.Target.Text() + "' cannot be set: it holds '" + Held->GetName().ToStdString() + "', " +
+                    (Held->IsA(UActorComponent::StaticClass()) ? "a component" : "an object") + " '" + C.Target.Actor +
+                    "' made for itself and relies on";
+            return false;
+        }
     return true;
 }
 

@@ -72,6 +72,14 @@ void BindMemberCommand(const FScriptCommand& C, const FBindContext& Names, std::
 // A class name for messages ("LabPawn_C").
 std::string ClassNameOf(const UObject* Object);
 
+// Lists a script passes (an array value, a call's points) hold at most this many items.
+inline constexpr int32 GMaxScriptListItems = 1000;
+
+// Whether a script's set may write the resolved property, as content could: only a
+// BlueprintReadWrite, EditAnywhere or EditInstanceOnly property, and never one that holds a
+// component its own actor (or object) made for itself, which the game code relies on.
+bool CheckScriptWritable(const FScriptCommand& Command, const FResolvedRef& Ref, std::string& Error);
+
 // Binds every command through its kind's check; every fault adds a FILE:LINE error.
 bool BindTraineeScript(const FTraineeScript& Script, const FActorLookup& FindActor, const FInputSettings& Input,
                        std::vector<FScriptError>& Errors);

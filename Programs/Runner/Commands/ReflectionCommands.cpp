@@ -21,6 +21,18 @@ bool ParseSet(FLineParser& P, FScriptCommand& C)
     return true;
 }
 
+// A set's member and value are checked as every member command's are; then whether
+// content could write it at all.
+void BindSet(const FScriptCommand& C, const FBindContext& Names, std::vector<std::string>& Errors)
+{
+    const size_t Before = Errors.size();
+    BindMemberCommand(C, Names, Errors);
+    std::string Error;
+    FResolvedRef Ref;
+    if (Errors.size() == Before && ResolveScriptRef(C.Target, C.Op, Names.FindActor, Ref, Error) && !CheckScriptWritable(C, Ref, Error))
+        Errors.push_back(Error);
+}
+
 int RunSet(FSessionRunner& S, const FScriptCommand& C)
 {
     FResolvedRef Ref;
@@ -89,7 +101,7 @@ int RunCall(FSessionRunner& S, const FScriptCommand& C)
 }
 
 const FScriptCommandKind Kinds[] = {
-    {.Op = EScriptOp::Set, .Verb = "set", .Parse = ParseSet, .Bind = BindMemberCommand, .Run = RunSet},
+    {.Op = EScriptOp::Set, .Verb = "set", .Parse = ParseSet, .Bind = BindSet, .Run = RunSet},
     {.Op = EScriptOp::Call, .Verb = "call", .Parse = ParseCall, .Bind = BindMemberCommand, .Run = RunCall},
 };
 }

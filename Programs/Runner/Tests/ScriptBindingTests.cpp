@@ -16,7 +16,11 @@ class URunnerTestThing : public UObject
 {
     GENERATED_BODY(URunnerTestThing, UObject)
 public:
-    URunnerTestThing() { Part = CreateDefaultSubobject<URunnerTestPart>(TEXT("Grip")); }
+    URunnerTestThing()
+    {
+        Part = CreateDefaultSubobject<URunnerTestPart>(TEXT("Grip"));
+        Spare = Part;
+    }
     UPROPERTY() int32 Status = 40;
     UPROPERTY() float Score = -5.0f;
     UPROPERTY() bool bWorn = false;
@@ -25,6 +29,8 @@ public:
     UPROPERTY() UObject* Held = nullptr;
     UPROPERTY() TArray<float> Pose;
     UPROPERTY() URunnerTestPart* Part = nullptr;
+    UPROPERTY() URunnerTestPart* Spare = nullptr;
+    UPROPERTY() int32 Shown = 0;
 
     UFUNCTION() void SetStatus(int32 i) { Status = i; }
     UFUNCTION() void SetLines(FString A, FString B) { Line = A + B; }
@@ -33,28 +39,32 @@ public:
         Spot = FVector(Reach, 0, 0);
         return Reach > 0;
     }
+    UFUNCTION() void SetPose(TArray<float> P) { Pose = P; }
 };
 
 IMPLEMENT_CLASS(URunnerTestPart, "/Script/PelmoraRunnerTests")
 void URunnerTestPart::RegisterReflection(TClassBuilder<URunnerTestPart>& C)
 {
-    REFLECT_PROPERTY(C, Offset);
+    REFLECT_PROPERTY(C, Offset, CPF_EditAnywhere);
 }
 
 IMPLEMENT_CLASS(URunnerTestThing, "/Script/PelmoraRunnerTests")
 void URunnerTestThing::RegisterReflection(TClassBuilder<URunnerTestThing>& C)
 {
     REFLECT_PROPERTY(C, Status, CPF_BlueprintReadWrite);
-    REFLECT_PROPERTY(C, Score);
-    REFLECT_PROPERTY(C, bWorn);
-    REFLECT_PROPERTY(C, Line);
-    REFLECT_PROPERTY(C, Facing);
-    REFLECT_PROPERTY(C, Held);
-    REFLECT_PROPERTY(C, Pose);
+    REFLECT_PROPERTY(C, Score, CPF_EditAnywhere | CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, bWorn, CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, Line, CPF_EditInstanceOnly);
+    REFLECT_PROPERTY(C, Facing, CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, Held, CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, Pose, CPF_BlueprintReadWrite);
     REFLECT_PROPERTY(C, Part, CPF_VisibleAnywhere, EAccess::Private);
+    REFLECT_PROPERTY(C, Spare, CPF_EditAnywhere | CPF_BlueprintReadWrite);
+    REFLECT_PROPERTY(C, Shown, CPF_EditDefaultsOnly | CPF_BlueprintReadOnly);
     REFLECT_FUNCTION(C, SetStatus, {"i"});
     REFLECT_FUNCTION(C, SetLines, {"A", "B"});
     REFLECT_FUNCTION(C, FindSpot, {"Reach", "Spot"});
+    REFLECT_FUNCTION(C, SetPose, {"P"});
 }
 
 namespace
@@ -107,6 +117,9 @@ TEST_F(FBindingFixture, GoodNamesAndValuesBind)
         "call Level.FindSpot 1\nexpect result == true\nexpect result Spot == 1 0 0\nexpect result ReturnValue != false",
         "call Level.FindSpot 1\nwait 1\nset Level.Status 3\nexpect result Spot != 0 0 0",
         "call Level.SetStatus 3\ncall Level.FindSpot 1\nexpect result == false",
+        "set Level.Line \"EditInstanceOnly is written by content too\"",
+        "expect Level.Shown == 0",
+        "expect Level.Part == None",
         "press GrabLeft",
         "release grableft",
         "axis MotionControllerThumbLeft_X -1",
@@ -219,4 +232,40 @@ TEST(ValueText, ListsOfNumbersRoundTripForVectorsRotatorsAndColours)
     EXPECT_DOUBLE_EQ(Numbers[2], 6.0);
     FValueBuffer S(TypeOf<FString>());
     EXPECT_FALSE(ValueNumbers(TypeOf<FString>(), S.Get(), Numbers));
+}
+
+namespace
+{
+std::string List(int Items)
+{
+    std::string Out = "(";
+    for (int I = 0; I < Items; ++I)
+        Out += I ? ",1" : "1";
+    return Out + ")";
+}
+}
+
+// A script writes what content can write, and nothing a class relies on having made itself.
+TEST_F(FBindingFixture, SetWritesOnlyWhatContentCouldWrite)
+{
+    struct FCase { std::string Line; const char* Message; };
+    const FCase Cases[] = {
+        {"set Level.Part None", "'Level.Part' cannot be set: content writes only BlueprintReadWrite, EditAnywhere or EditInstanceOnly "
+                                "properties, and it is VisibleAnywhere"},
+        {"set Level.Shown 3", "and it is EditDefaultsOnly|BlueprintReadOnly"},
+        {"set Level.Spare None", "'Level.Spare' cannot be set: it holds 'Grip', an object 'Level' made for itself and relies on"},
+        // The value is checked first: an actor of the wrong class says so.
+        {"set Level.Spare Level", "actor 'Level' is not a RunnerTestPart"},
+        // Long lists are refused rather than costing without bound.
+        {"expect Level.Pose == " + List(1001), "expected at most 1000 items for 'Pose', got 1001"},
+        {"call Level.SetPose " + List(5000), "expected at most 1000 items for parameter 'P', got 5000"},
+    };
+    for (const FCase& C : Cases)
+    {
+        const std::vector<FScriptError> Errors = Bind("wait 1\n" + C.Line);
+        ASSERT_EQ(Errors.size(), 1u) << C.Line;
+        EXPECT_EQ(Errors[0].Line, 2);
+        EXPECT_NE(Errors[0].Message.find(C.Message), std::string::npos) << C.Line << " -> " << Errors[0].Text();
+    }
+    EXPECT_TRUE(Bind("call Level.SetPose " + List(1000)).empty());
 }
