@@ -78,6 +78,59 @@ std::string CallText(const nlohmann::ordered_json& E)
     return Text;
 }
 
+// Length of the well-formed UTF-8 sequence at S[I], 0 when there is none.
+size_t Utf8Length(const std::string& S, size_t I)
+{
+    const auto Byte = [&](size_t K) { return K < S.size() ? static_cast<unsigned char>(S[K]) : 0u; };
+    const unsigned C = Byte(I);
+    auto Cont = [&](size_t K, unsigned Low = 0x80, unsigned High = 0xBF) { return Byte(K) >= Low && Byte(K) <= High; };
+    if (C < 0x80)
+        return 1;
+    if (C >= 0xC2 && C <= 0xDF)
+        return Cont(I + 1) ? 2 : 0;
+    if (C >= 0xE0 && C <= 0xEF)
+    {
+        const unsigned Low = C == 0xE0 ? 0xA0 : 0x80, High = C == 0xED ? 0x9F : 0xBF;
+        return Cont(I + 1, Low, High) && Cont(I + 2) ? 3 : 0;
+    }
+    if (C >= 0xF0 && C <= 0xF4)
+    {
+        const unsigned Low = C == 0xF0 ? 0x90 : 0x80, High = C == 0xF4 ? 0x8F : 0xBF;
+        return Cont(I + 1, Low, High) && Cont(I + 2) && Cont(I + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Every byte that starts no well-formed sequence becomes U+FFFD.
+void MakeValidUtf8(std::string& S)
+{
+    size_t I = 0;
+    while (I < S.size() && Utf8Length(S, I))
+        I += Utf8Length(S, I);
+    if (I == S.size())
+        return;
+    std::string Out = S.substr(0, I);
+    while (I < S.size())
+    {
+        const size_t N = Utf8Length(S, I);
+        if (N)
+            Out.append(S, I, N);
+        else
+            Out += "\xEF\xBF\xBD";
+        I += N ? N : 1;
+    }
+    S = std::move(Out);
+}
+
+void MakeValidUtf8(nlohmann::ordered_json& V)
+{
+    if (V.is_string())
+        MakeValidUtf8(V.get_ref<std::string&>());
+    else if (V.is_structured())
+        for (auto& Item : V)
+            MakeValidUtf8(Item);
+}
+
 std::string Vec(const nlohmann::ordered_json& V)
 {
     if (!V.is_array() || V.size() != 3)
@@ -139,6 +192,9 @@ void FSessionLog::Emit(const std::string& Kind, int64_t Frame, double Time, FEve
     Event["time"] = std::round(Time * 1000.0) / 1000.0;
     for (auto It = Fields.begin(); It != Fields.end(); ++It)
         Event[It.key()] = It.value();
+    // Texts come from scripts, levels, paths and the game: whatever is no UTF-8 is replaced,
+    // so every line written is valid in both forms.
+    MakeValidUtf8(Event);
     const std::string Line = bJson ? Event.dump() : FormatText(Event);
     std::fprintf(Out, "%s\n", Line.c_str());
     std::fflush(Out);

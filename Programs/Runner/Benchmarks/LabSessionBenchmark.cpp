@@ -34,8 +34,7 @@ void BM_LabWalkthroughFrame(benchmark::State& State)
         }
         const Runner::FSessionSummary& Summary = Session.GetSummary();
         Frames += Summary.Frames;
-        for (double Cost : Summary.FrameCosts.GetCosts())
-            All.Add(Cost);
+        All.Merge(Summary.FrameCosts);
     }
     std::fclose(Null);
     State.counters["frames"] = double(Frames);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Runner;
 
 TEST(RunOptions, ReadsEveryOptionAndRejectsBadOnes)
@@ -36,6 +39,9 @@ TEST(RunOptions, ReadsEveryOptionAndRejectsBadOnes)
         {{"--rate", "90hz"}, "got '90hz'"},
         {{"--rate", "inf"}, "got 'inf'"},
         {{"--rate", "5000"}, "got '5000'"},
+        // A headset that does not exist would run another session.
+        {{"--hmd", "Foo"}, "option --hmd needs a headset: SteamVR, OculusHMD or none, got 'Foo'"},
+        {{"--hmd", "oculushmd"}, "got 'oculushmd'"},
     };
     for (const FCase& C : Bad)
     {
@@ -58,6 +64,60 @@ TEST(FrameStats, MeanAndNearestRankPercentile)
     EXPECT_DOUBLE_EQ(S.Percentile(50), 50);
     S.Add(10000); // one slow frame in 101 lands above the 99th percentile
     EXPECT_DOUBLE_EQ(S.Percentile(99), 100);
+}
+
+// However many frames a session runs, its frame costs take a bounded histogram, and the
+// percentiles stay within a bucket (1/128) of the exact ones.
+TEST(FrameStats, ManyFramesKeepABoundedHistogram)
+{
+    FFrameStats S;
+    std::vector<double> Exact;
+    uint64_t Seed = 12345;
+    for (int I = 0; I < 2000000; ++I)
+    {
+        Seed = Seed * 6364136223846793005ull + 1442695040888963407ull;
+        const double Cost = 20.0 + double(Seed >> 40) / double(1 << 24) * 3000.0;
+        S.Add(Cost);
+        if (I % 100 == 0)
+            Exact.push_back(Cost);
+    }
+    EXPECT_EQ(S.Num(), 2000000u);
+    EXPECT_LE(S.NumBuckets(), 8u * 128u);
+    std::sort(Exact.begin(), Exact.end());
+    for (const double P : {50.0, 99.0})
+    {
+        const double Want = Exact[size_t(std::ceil(P / 100.0 * double(Exact.size()))) - 1];
+        EXPECT_NEAR(S.Percentile(P), Want, Want / 64.0) << P;
+    }
+    FFrameStats Both;
+    Both.Merge(S);
+    Both.Merge(S);
+    EXPECT_EQ(Both.Num(), 4000000u);
+    EXPECT_DOUBLE_EQ(Both.Mean(), S.Mean());
+    EXPECT_DOUBLE_EQ(Both.Percentile(99), S.Percentile(99));
+}
+
+// Texts come from scripts, levels and paths in any encoding: the log replaces what is no
+// UTF-8 instead of aborting on it.
+TEST(SessionLog, EveryLineIsValidUtf8)
+{
+    char* Buffer = nullptr;
+    size_t Size = 0;
+    std::FILE* Out = open_memstream(&Buffer, &Size);
+    {
+        FSessionLog Json(Out, true, false);
+        Json.Emit("fail", 3, 0.03, {{"file", "caf\xE9.trainee"}, {"line", 2}, {"message", "expected step 2, saw 1 # \xFF\xC3"},
+                                    {"lines", FSessionLog::FEvent::array({"ok \xC3\xA9", "\xED\xA0\x80"})}});
+        FSessionLog Text(Out, false, false);
+        Text.Emit("fail", 3, 0.03, {{"file", "caf\xE9.trainee"}, {"line", 2}, {"message", "\xF4\x90\x80\x80"}});
+    }
+    std::fclose(Out);
+    const std::string Written(Buffer, Size);
+    std::free(Buffer);
+    EXPECT_EQ(Written, "{\"event\":\"fail\",\"frame\":3,\"time\":0.03,\"file\":\"caf\xEF\xBF\xBD.trainee\",\"line\":2,"
+                       "\"message\":\"expected step 2, saw 1 # \xEF\xBF\xBD\xEF\xBF\xBD\",\"lines\":[\"ok \xC3\xA9\","
+                       "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"]}\n"
+                       "      3     0.03s  FAILED caf\xEF\xBF\xBD.trainee:2: \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\n");
 }
 
 TEST(SessionLog, JsonLinesAndQuietMode)
