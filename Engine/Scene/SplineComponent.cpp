@@ -9,18 +9,19 @@ void USplineComponent::AddSplinePoint(const FVector& Position, ESplineCoordinate
 {
     const FVector Local =
         CoordinateSpace == ESplineCoordinateSpace::World ? GetComponentTransform().InverseTransformPosition(Position) : Position;
+    // The old last point gains a neighbour: its tangent and the new one's change.
+    MarkDirty(Curve.Points.empty() ? 0 : Curve.Points.size() - 1);
     Curve.AddPoint(Local);
-    bDirty = true;
     if (bUpdateSpline)
-        UpdateSpline();
+        EnsureUpdated();
 }
 
 void USplineComponent::ClearSplinePoints(bool bUpdateSpline)
 {
     Curve.Clear();
-    bDirty = true;
+    DirtyFrom = 0;
     if (bUpdateSpline)
-        UpdateSpline();
+        EnsureUpdated();
 }
 
 void USplineComponent::SetSplinePointType(int32 PointIndex, ESplinePointType::Type Type, bool bUpdateSpline)
@@ -28,24 +29,22 @@ void USplineComponent::SetSplinePointType(int32 PointIndex, ESplinePointType::Ty
     if (PointIndex < 0 || PointIndex >= GetNumberOfSplinePoints())
         return;
     Curve.Points[size_t(PointIndex)].Type = Type;
-    bDirty = true;
+    MarkDirty(size_t(PointIndex));
     if (bUpdateSpline)
-        UpdateSpline();
+        EnsureUpdated();
 }
 
 void USplineComponent::UpdateSpline()
 {
-    Curve.UpdateTangents();
-    bDirty = false;
+    DirtyFrom = 0;
+    EnsureUpdated();
 }
 
 void USplineComponent::EnsureUpdated() const
 {
-    if (bDirty)
-    {
-        Curve.UpdateTangents();
-        bDirty = false;
-    }
+    if (DirtyFrom < Curve.Points.size())
+        Curve.UpdateTangents(DirtyFrom);
+    DirtyFrom = Curve.Points.size();
 }
 
 const FSplineCurve::FPoint* USplineComponent::PointAt(int32 PointIndex) const

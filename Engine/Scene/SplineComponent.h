@@ -4,6 +4,8 @@
 #include "Scene/SceneComponent.h"
 #include "Scene/SplineCurve.h"
 
+#include <algorithm>
+
 namespace ESplineCoordinateSpace
 {
 enum Type : uint8
@@ -15,6 +17,7 @@ enum Type : uint8
 
 // A curve through points kept in the component's own space. Tangents follow the points (see
 // FSplineCurve); with bUpdateSpline false they are brought up to date on the next update or read.
+// Only the tangents a change can touch are recomputed, so adding n points one by one costs O(n).
 class USplineComponent : public USceneComponent
 {
     GENERATED_BODY(USplineComponent, USceneComponent)
@@ -36,6 +39,9 @@ private:
     const FSplineCurve::FPoint* PointAt(int32 PointIndex) const;
     void EnsureUpdated() const;
 
+    void MarkDirty(size_t FirstPoint) const { DirtyFrom = std::min(DirtyFrom, FirstPoint); }
+
     mutable FSplineCurve Curve;
-    mutable bool bDirty = false;
+    // The first point whose tangent may be stale; the number of points when none is.
+    mutable size_t DirtyFrom = 0;
 };

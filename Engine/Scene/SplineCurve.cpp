@@ -1,14 +1,16 @@
 #include "Scene/SplineCurve.h"
 
+#include <algorithm>
+
 void FSplineCurve::AddPoint(const FVector& Position, ESplinePointType::Type Type)
 {
     Points.push_back({Position, FVector::ZeroVector, Type});
 }
 
-void FSplineCurve::UpdateTangents()
+void FSplineCurve::UpdateTangents(size_t First)
 {
     const int Num = static_cast<int>(Points.size());
-    for (int i = 0; i < Num; ++i)
+    for (int i = static_cast<int>(std::min(First, Points.size())); i < Num; ++i)
     {
         FPoint& P = Points[i];
         if (Num < 2)

@@ -29,5 +29,7 @@ struct FSplineCurve
 
     void AddPoint(const FVector& Position, ESplinePointType::Type Type = ESplinePointType::Curve);
     void Clear() { Points.clear(); }
-    void UpdateTangents();
+    // The tangents of the points from First on (a point's tangent depends only on its
+    // neighbours, so adding a point changes the last two alone).
+    void UpdateTangents(size_t First = 0);
 };

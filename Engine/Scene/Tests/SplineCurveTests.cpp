@@ -1,3 +1,4 @@
+#include "Scene/SplineComponent.h"
 #include "Scene/SplineCurve.h"
 
 #include <gtest/gtest.h>
@@ -52,4 +53,34 @@ TEST(SplineCurve, TwoPointsShareTheChordAndALonePointHasNone)
     Curve.UpdateTangents();
     ExpectVector(Curve.Points[0].Tangent, FVector(0, 20, 0));
     ExpectVector(Curve.Points[1].Tangent, FVector(0, 20, 0));
+}
+
+// Points added one by one, each add bringing the spline up to date, touch only the tangents
+// the new point can change; the result is the spline brought up to date once at the end.
+TEST(SplineCurve, AddingPointsOneByOneGivesTheTangentsOfOneUpdate)
+{
+    USplineComponent* Each = NewObject<USplineComponent>();
+    USplineComponent* Once = NewObject<USplineComponent>();
+    for (int32 I = 0; I < 60; ++I)
+    {
+        const FVector P(float(I * 10), float((I * 37) % 11), float((I * I) % 17));
+        Each->AddSplinePoint(P, ESplineCoordinateSpace::Local, true);
+        Once->AddSplinePoint(P, ESplineCoordinateSpace::Local, false);
+        if (I % 9 == 4)
+        {
+            const ESplinePointType::Type Type = I % 2 ? ESplinePointType::Linear : ESplinePointType::CurveClamped;
+            Each->SetSplinePointType(I - 2, Type, true);
+            Once->SetSplinePointType(I - 2, Type, false);
+        }
+    }
+    Once->UpdateSpline();
+    ASSERT_EQ(Each->GetNumberOfSplinePoints(), 60);
+    for (int32 I = 0; I < 60; ++I)
+    {
+        SCOPED_TRACE(I);
+        ExpectVector(Each->GetTangentAtSplinePoint(I, ESplineCoordinateSpace::Local), Once->GetTangentAtSplinePoint(I, ESplineCoordinateSpace::Local));
+    }
+    Each->ClearSplinePoints(true);
+    Each->AddSplinePoint(FVector(1, 2, 3), ESplineCoordinateSpace::Local, true);
+    ExpectVector(Each->GetTangentAtSplinePoint(0, ESplineCoordinateSpace::Local), FVector::ZeroVector);
 }
