@@ -12,6 +12,7 @@
 #include "World/World.h"
 
 #include <iterator>
+#include <limits>
 
 IMPLEMENT_CLASS(AGX_TextActor, LUMETRIX_VR_PACKAGE)
 
@@ -184,8 +185,13 @@ void AGX_TextActor::Tick(float /*DeltaSeconds*/)
         IsSoundPlayed = false;
         if (Pawn)
         {
+            // Content may write any value into the count: it stops at the end of its range
+            // instead of wrapping round to the other end.
             Pawn->Score += 3.0f;
-            Pawn->Errors -= 1;
+            if (Pawn->Errors > std::numeric_limits<int32>::min())
+            {
+                Pawn->Errors -= 1;
+            }
         }
         LastStatus = Status;
     }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -361,5 +362,33 @@ namespace
             EXPECT_EQ(Pawn->isFinished, F.bFinished);
             EXPECT_EQ(Lines()[0], F.Line1);
         }
+    }
+}
+
+namespace
+{
+    // Content may write any value into the counts (the pawn's setters, a script's set): the
+    // next change stops at the end of the range instead of overflowing past it.
+    TEST_F(FBoardTest, TheCountsStopAtTheEndsOfTheirRange)
+    {
+        APlayerController* Controller = World->SpawnActor<APlayerController>();
+        ATP_VirtualRealityPawn_Motion* Pawn = World->SpawnActor<ATP_VirtualRealityPawn_Motion>();
+        ASSERT_NE(Controller, nullptr);
+        ASSERT_NE(Pawn, nullptr);
+        Controller->Possess(Pawn);
+        Frame();
+        Pawn->SetErrors(std::numeric_limits<int32>::min());
+        Pawn->SetScore(std::numeric_limits<float>::max());
+        for (int32 Step : {0, 34})
+        {
+            SetStatus(Step);
+            Frame();
+            EXPECT_EQ(Pawn->Errors, std::numeric_limits<int32>::min());
+            EXPECT_EQ(Pawn->Score, std::numeric_limits<float>::max());
+        }
+        Pawn->SetErrors(std::numeric_limits<int32>::min() + 1);
+        SetStatus(35);
+        Frame();
+        EXPECT_EQ(Pawn->Errors, std::numeric_limits<int32>::min());
     }
 }
