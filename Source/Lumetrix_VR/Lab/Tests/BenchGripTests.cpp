@@ -1,5 +1,11 @@
 // Each carryable bench prop prepares its own grip for an empty hand that touches it, and leaves
 // a hand that holds something alone; the grip it prepared is the one the next grab takes.
+#include "Lab/GX_CleanDewarActor.h"
+#include "Lab/GX_CleanGridBoxTweezerActor.h"
+#include "Lab/GX_CleanLiquidSampleRack.h"
+#include "Lab/GX_CleanPetridishCoverActor.h"
+#include "Lab/GX_CleanPipetteActor.h"
+#include "Lab/GX_CleanTweezerActor.h"
 #include "Lab/GX_DewarActor.h"
 #include "Lab/GX_EthaneTipActor.h"
 #include "Lab/GX_NitrogenTankCapActor.h"
@@ -37,6 +43,19 @@ const FGripCase GripCases[] = {
     {"WorkstationHoldingHand", [] { return AGX_WorkstationActor::StaticClass(); }, "BoxComp", true, nullptr, 0, 0},
     {"Tip", [] { return AGX_EthaneTipActor::StaticClass(); }, "ethaneTipCollisionComp", false, "Tip_Socket", 0.0f, 0.5f},
     {"TipHoldingHand", [] { return AGX_EthaneTipActor::StaticClass(); }, "ethaneTipCollisionComp", true, nullptr, 0, 0},
+    // The cleanup copies grip as the devices they stand for.
+    {"CleanDewar", [] { return AGX_CleanDewarActor::StaticClass(); }, "HandcapsuleComp", false, "Dewar_Socket", 3.0f, 0.0f},
+    {"CleanDewarHoldingHand", [] { return AGX_CleanDewarActor::StaticClass(); }, "HandcapsuleComp", true, nullptr, 0, 0},
+    {"CleanSampleRack", [] { return AGX_CleanLiquidSampleRack::StaticClass(); }, "boxComp", false, "LiquidSampleRack_Socket", 0.162f, 1.12f},
+    {"CleanSampleRackHoldingHand", [] { return AGX_CleanLiquidSampleRack::StaticClass(); }, "boxComp", true, nullptr, 0, 0},
+    {"CleanPetridishCover", [] { return AGX_CleanPetridishCoverActor::StaticClass(); }, "covercollisionComp", false, "Petridish_Socket", 0.3f, 1.0f},
+    {"CleanPetridishCoverHoldingHand", [] { return AGX_CleanPetridishCoverActor::StaticClass(); }, "covercollisionComp", true, nullptr, 0, 0},
+    {"CleanPipette", [] { return AGX_CleanPipetteActor::StaticClass(); }, "HandcapsuleComp", false, "Pipet_Socket", -3.0f, 1.0f},
+    {"CleanPipetteHoldingHand", [] { return AGX_CleanPipetteActor::StaticClass(); }, "HandcapsuleComp", true, nullptr, 0, 0},
+    {"CleanGridBoxTweezers", [] { return AGX_CleanGridBoxTweezerActor::StaticClass(); }, "tweezerMainCapsuleComp", false, "GridBoxTweezer_Socket", 0.0f, 0.5f},
+    {"CleanGridBoxTweezersHoldingHand", [] { return AGX_CleanGridBoxTweezerActor::StaticClass(); }, "tweezerMainCapsuleComp", true, nullptr, 0, 0},
+    {"CleanTweezers", [] { return AGX_CleanTweezerActor::StaticClass(); }, "tweezerMainCapsuleComp", false, "Tweezer_Socket", 0.0f, 0.5f},
+    {"CleanTweezersHoldingHand", [] { return AGX_CleanTweezerActor::StaticClass(); }, "tweezerMainCapsuleComp", true, nullptr, 0, 0},
 };
 
 const FVector PropPlace(0.0f, 0.0f, 100.0f);
