@@ -28,6 +28,7 @@ struct FSessionSummary
     float Score = 0.0f;
     int Errors = 0;
     bool bIsFinished = false;
+    std::optional<double> CompleteSeconds; // when the level's script said the procedure is complete
     long long Frames = 0;
     FFrameStats FrameCosts; // microseconds per world frame
 };

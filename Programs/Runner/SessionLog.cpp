@@ -166,6 +166,8 @@ std::string FSessionLog::FormatText(const FEvent& E)
         return Head + "log " + Str(E["category"]) + ": " + Str(E["text"]);
     if (Kind == "call")
         return Head + CallText(E);
+    if (Kind == "complete")
+        return Head + "procedure complete";
     if (Kind == "expect")
         return Head + "ok " + Str(E["file"]) + ":" + Str(E["line"]) + ": " + Str(E["what"]);
     if (Kind == "fail")
@@ -174,6 +176,9 @@ std::string FSessionLog::FormatText(const FEvent& E)
         return Head + "summary: " + (E["step"].is_null() ? std::string("no step") : "step " + Str(E["step"])) +
                (E["Score"].is_null() ? std::string(", no score (the pawn keeps none)")
                                      : ", Score " + Str(E["Score"]) + ", Errors " + Str(E["Errors"]) + ", isFinished " + Str(E["isFinished"])) +
+               (E["complete"].is_null()   ? std::string()
+                : E["complete"].get<bool>() ? Format(", procedure complete after %.2f s of training", E.value("completeSeconds", 0.0))
+                                            : std::string(", procedure not complete")) +
                Format("\n                    %lld frames, %.2f s of training at %.0f Hz, %.3f s wall time",
                       static_cast<long long>(E.value("frames", int64_t(0))), E.value("trainingSeconds", 0.0), E.value("rate", 0.0),
                       E.value("wallSeconds", 0.0)) +

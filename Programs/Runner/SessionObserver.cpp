@@ -69,6 +69,11 @@ FSessionObserver::FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLo
     SoundsSeen = size_t(GetPlaybackLog().GetRecords().Num());
     HapticsSeen = FXRSystem::Get().GetHaptics().size();
     ShownLines = BoardLines();
+    if (const AActor* Script = World.GetLevelScriptActor())
+    {
+        const FProperty* Flag = Script->GetClass()->FindPropertyByName(FName("ProcedureComplete"));
+        CompleteFlag = Flag && Flag->GetType() == TypeOf<bool>() ? Flag : nullptr;
+    }
 }
 
 std::vector<std::string> FSessionObserver::BoardLines() const
@@ -134,6 +139,18 @@ void FSessionObserver::WatchHand(const char* Name, const char* Side, std::string
     Held = Now;
 }
 
+// The level's script says when the whole procedure is done; printed once, at that frame.
+void FSessionObserver::WatchCompletion(long long Frame, double Time)
+{
+    const AActor* Script = World.GetLevelScriptActor();
+    if (!CompleteFlag || CompleteTime || !Script || !Script->IsA(CompleteFlag->GetOwnerClass()))
+        return;
+    if (!*static_cast<const bool*>(CompleteFlag->ContainerPtrToValuePtr(static_cast<const void*>(Script))))
+        return;
+    CompleteTime = Time;
+    Log.Emit("complete", Frame, Time, {});
+}
+
 std::optional<int> ReadTrainingStep(const UWorld& World)
 {
     static UClass* const TrainingScript = UClass::FindClass(FString("GX_LevelScriptActor"));
@@ -197,6 +214,7 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
         }
     }
 
+    WatchCompletion(Frame, Time);
     WatchHand("LeftHand", "left", LeftHeld, Frame, Time);
     WatchHand("RightHand", "right", RightHeld, Frame, Time);
     WatchHaptics(Frame, Time);

@@ -35,11 +35,17 @@ public:
     // The board's three lines as they stand; none without a board.
     std::vector<std::string> BoardLines() const;
 
+    // When the level's script said the procedure is complete (its ProcedureComplete became
+    // true): the training seconds then. Whether the level's script can say so at all.
+    std::optional<double> CompletedAt() const { return CompleteTime; }
+    bool CanComplete() const { return CompleteFlag != nullptr; }
+
 private:
     void EmitStep(const std::vector<std::string>& Lines);
     void WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time);
     void WatchHaptics(long long Frame, double Time);
     void WatchBoard(long long Frame, double Time);
+    void WatchCompletion(long long Frame, double Time);
 
     FSessionLog& Log;
     UWorld& World;
@@ -59,5 +65,7 @@ private:
     size_t SoundsSeen = 0;
     size_t FadesSeen = 0;
     size_t HapticsSeen = 0;
+    const FProperty* CompleteFlag = nullptr; // the level script's ProcedureComplete, when it has one
+    std::optional<double> CompleteTime;
 };
 }
