@@ -1,5 +1,7 @@
 #include "Assets/ContentPath.h"
 
+#include "Core/Paths.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -54,17 +56,7 @@ namespace
 
     std::string& RootStorage()
     {
-        static std::string Root = [] {
-            if (const char* Env = std::getenv("PELMORA_CONTENT"); Env && *Env)
-            {
-                return std::string(Env);
-            }
-#ifdef PELMORA_SOURCE_DIR
-            return std::string(PELMORA_SOURCE_DIR) + "/Content";
-#else
-            return std::string("Content");
-#endif
-        }();
+        static std::string Root = FPaths::FromEnvironmentOrSource("PELMORA_CONTENT", "Content");
         return Root;
     }
 }

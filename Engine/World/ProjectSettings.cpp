@@ -2,6 +2,7 @@
 
 #include "Assets/AssetRegistry.h"
 #include "Core/FileHelper.h"
+#include "Core/Paths.h"
 #include "World/GameInstance.h"
 #include "World/GameModeBase.h"
 
@@ -131,11 +132,7 @@ bool FProjectSettings::Load(const FString& FilePath, FProjectSettings& Out, FStr
 
 FString FProjectSettings::DefaultFile()
 {
-#ifdef PELMORA_SOURCE_DIR
-    return FString(PELMORA_SOURCE_DIR "/Config/DefaultEngine.ini");
-#else
-    return FString("Config/DefaultEngine.ini");
-#endif
+    return FString((FPaths::ProjectConfigDir() + "/DefaultEngine.ini").c_str());
 }
 
 UClass* FProjectSettings::ResolveGameMode(FString* OutError) const

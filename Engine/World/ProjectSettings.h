@@ -21,7 +21,7 @@ struct FProjectSettings
     // A line that is no section, key=value or comment is an error "File:Line: ...".
     static bool Parse(const FString& Text, const FString& FileName, FProjectSettings& Out, FString* OutError);
     static bool Load(const FString& FilePath, FProjectSettings& Out, FString* OutError);
-    // <source tree>/Config/DefaultEngine.ini
+    // DefaultEngine.ini of the project's Config/ (FPaths::ProjectConfigDir)
     static FString DefaultFile();
 
     // The classes named; the engine's own base classes when nothing is named. An error

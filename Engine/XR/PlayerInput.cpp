@@ -1,5 +1,6 @@
 #include "XR/PlayerInput.h"
 
+#include "Core/Paths.h"
 #include "World/Pawn.h"
 #include "World/PlayerController.h"
 #include "World/World.h"
@@ -53,7 +54,7 @@ const FResolvedSettings& Resolved()
     {
         FInputSettings Loaded;
         std::string Error;
-        if (!FInputSettings::LoadFromFile(std::string(PELMORA_SOURCE_DIR) + "/Config/DefaultInput.ini", Loaded, Error))
+        if (!FInputSettings::LoadFromFile(FPaths::ProjectConfigDir() + "/DefaultInput.ini", Loaded, Error))
         {
             UE_LOG(LogInput, Error, TEXT("%s; no input is mapped"), Error.c_str());
             Loaded = FInputSettings();

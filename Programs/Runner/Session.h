@@ -8,6 +8,8 @@
 #include "Runner/FrameStats.h"
 #include "Runner/RunOptions.h"
 
+#include "Core/Log.h"
+
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -45,6 +47,9 @@ public:
 
     // Called after every frame with the frame number (benchmarks measure here).
     std::function<void(long long Frame)> OnFrame;
+
+    // What the engine logged as it started, told at the start of the session's log.
+    TArray<FLogLine> StartupLog;
 
 private:
     FRunOptions Options;

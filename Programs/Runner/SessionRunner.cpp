@@ -143,16 +143,19 @@ void FSessionRunner::Passed(const FScriptCommand& C, const std::string& What)
     Log.Emit("expect", Frames, Time(), {{"file", Script.File}, {"line", C.Line}, {"what", What}});
 }
 
-void FSessionRunner::EmitLogLines()
+void FSessionRunner::EmitLogLines(const TArray<FLogLine>& Lines)
 {
-    for (int32 I = LogSeen; I < Capture->GetLines().Num(); ++I)
-    {
-        const FLogLine& L = Capture->GetLines()[I];
+    for (const FLogLine& L : Lines)
         Log.Emit("log", Frames, Time(),
                  {{"category", L.Category.ToString().ToStdString()}, {"verbosity", ELogVerbosity::ToString(L.Verbosity)},
                   {"text", L.Text.ToStdString()}});
-    }
-    LogSeen = Capture->GetLines().Num();
+}
+
+void FSessionRunner::EmitLogLines()
+{
+    // Lines once told are let go, so a long session keeps none of them.
+    EmitLogLines(Capture->GetLines());
+    Capture->Clear();
 }
 
 // --- Input -------------------------------------------------------------------------------
@@ -235,9 +238,15 @@ FPose FSessionRunner::RawTarget(int Device, const FVector& TrackingDelta, const 
     return Target;
 }
 
-void FSessionRunner::Move(int Device, const FPose& Target, int FramesGiven)
+int FSessionRunner::Move(const FScriptCommand& C, int Device, const FPose& Target, int FramesGiven)
 {
     const FPose Start = Raw[Device];
+    if (const float Length = FVector::Dist(Start.Position, Target.Position); !(Length <= GMaxMoveLength))
+    {
+        char Text[64];
+        std::snprintf(Text, sizeof(Text), "%.0f", double(Length));
+        return Fail(C, std::string("expected a move of at most 10000 cm, this one is ") + Text + " cm long");
+    }
     int Steps = FramesGiven;
     if (Steps < 1)
     {
@@ -252,6 +261,7 @@ void FSessionRunner::Move(int Device, const FPose& Target, int FramesGiven)
         Frame();
     }
     Raw[Device] = Target;
+    return SessionRanToEnd;
 }
 
 FVector FSessionRunner::WorldToTrackingDelta(const FVector& WorldDelta)

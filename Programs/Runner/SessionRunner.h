@@ -33,6 +33,8 @@ class FCallResult;
 
 inline constexpr float GMoveStep = 2.0f; // cm per frame of a move without "over"
 inline constexpr float GTurnStep = 3.0f; // degrees per frame of a move without "over"
+// No move is longer: far beyond any room, one would run for millions of frames.
+inline constexpr float GMaxMoveLength = 10000.0f; // cm
 
 enum EDevice : int { Head = 0, LeftController = 1, RightController = 2 };
 
@@ -41,6 +43,9 @@ struct FPose
     FVector Position;
     FRotator Rotation;
 };
+
+// Makes Options.Content the content root; false with the message when it is no folder.
+bool UseContent(const FRunOptions& Options, std::string& Error);
 
 // A scene component an object holds in a reflected property; null without one.
 USceneComponent* ReadComponent(const UObject* Object, const char* Name);
@@ -84,8 +89,9 @@ public:
     // A tracking-space change of a device's pose as a change of its raw pose.
     FPose RawTarget(int Device, const FVector& TrackingDelta, const FRotator& TrackingRotation);
     // Moves a device in a straight line, one frame at a time (FramesGiven < 1: as many as keep
-    // each step within GMoveStep and GTurnStep).
-    void Move(int Device, const FPose& Target, int FramesGiven);
+    // each step within GMoveStep and GTurnStep). A move longer than GMaxMoveLength fails the
+    // command instead; returns the session exit code.
+    int Move(const FScriptCommand& C, int Device, const FPose& Target, int FramesGiven);
     // The tracking-space change that moves a world point of the pawn's tracked space by WorldDelta.
     FVector WorldToTrackingDelta(const FVector& WorldDelta);
 
@@ -102,6 +108,9 @@ public:
     // What the script's last call gave back; null before the first call.
     std::unique_ptr<FCallResult> LastCall;
 
+    // What the engine logged as it started, told first in the session's log; null for none.
+    const TArray<FLogLine>* StartupLog = nullptr;
+
     // What the set-up commands ask for.
     std::string RequestedDevice = "SteamVR";
     std::vector<FVector> PlayArea;
@@ -110,6 +119,7 @@ private:
     bool BadInput(const std::string& Text);
     bool Prepare();
     void ApplyPoses();
+    void EmitLogLines(const TArray<FLogLine>& Lines);
     void EmitLogLines();
     void EmitSummary();
 
@@ -128,7 +138,6 @@ private:
     std::map<std::string, AActor*> Placed;
     std::unique_ptr<FLogCapture> Capture;
     std::unique_ptr<FSessionObserver> Observer;
-    int32 LogSeen = 0;
     bool bEchoBefore = true;
 
     double WallSeconds = 0;

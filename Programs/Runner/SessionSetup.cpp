@@ -6,6 +6,7 @@
 #include "Runner/ScriptCommands.h"
 
 #include "Assets/ContentPath.h"
+#include "Core/Paths.h"
 #include "World/LevelScriptActor.h"
 #include "World/PlaySession.h"
 #include "World/World.h"
@@ -15,12 +16,18 @@
 
 namespace Runner
 {
-namespace
+bool UseContent(const FRunOptions& Options, std::string& Error)
 {
-std::string SourceConfigDir()
-{
-    return std::string(PELMORA_SOURCE_DIR) + "/Config";
-}
+    if (Options.Content.empty())
+        return true;
+    std::error_code Ec;
+    if (!std::filesystem::is_directory(Options.Content, Ec))
+    {
+        Error = "pelmora: no content folder '" + Options.Content + "'";
+        return false;
+    }
+    ContentRoot::Set(Options.Content);
+    return true;
 }
 
 bool FSessionRunner::BadInput(const std::string& Text)
@@ -31,18 +38,14 @@ bool FSessionRunner::BadInput(const std::string& Text)
 
 bool FSessionRunner::Prepare()
 {
-    std::string ContentDir = Options.Content;
-    if (!ContentDir.empty())
-    {
-        std::error_code Ec;
-        if (!std::filesystem::is_directory(ContentDir, Ec))
-            return BadInput("pelmora: no content folder '" + ContentDir + "'");
-        ContentRoot::Set(ContentDir);
-    }
-    ContentDir = ContentRoot::Get();
+    std::string ContentError;
+    if (!UseContent(Options, ContentError))
+        return BadInput(ContentError);
+    const std::string ContentDir = ContentRoot::Get();
+    // The project's settings are checked whole, even what the level replaces for this session.
     FPlaySessionParams Params;
     FString SettingsError;
-    if (!FPlaySessionParams::FromProject(Params, &SettingsError))
+    if (!FPlaySessionParams::FromProject(Params, &SettingsError) || !Params.Settings.Check(&SettingsError))
         return BadInput(SettingsError.ToStdString());
     std::string LevelPath = Options.Level;
     if (LevelPath.empty())
@@ -72,7 +75,7 @@ bool FSessionRunner::Prepare()
         bOk = false;
     }
     std::string InputError;
-    if (!FInputSettings::LoadFromFile(SourceConfigDir() + "/DefaultInput.ini", Input, InputError))
+    if (!FInputSettings::LoadFromFile(FPaths::ProjectConfigDir() + "/DefaultInput.ini", Input, InputError))
         bOk = BadInput(InputError);
     if (!bOk)
         return false;
@@ -133,6 +136,8 @@ bool FSessionRunner::Prepare()
 
     Observer = std::make_unique<FSessionObserver>(Log, *World, Lookup());
     Log.Emit("session", 0, 0.0, {{"level", LevelPath}, {"script", ScriptPath}, {"hmd", DeviceName}, {"rate", Options.Rate}});
+    if (StartupLog)
+        EmitLogLines(*StartupLog); // what the engine said as it started (class defaults that found no asset)
     EmitLogLines(); // what began play said
     return true;
 }

@@ -103,8 +103,7 @@ int RunHeadOrHand(FSessionRunner& S, const FScriptCommand& C)
     if (C.Op == EScriptOp::Hand && C.bHasRot)
         Rotation = FRotator(float(C.Rot[0]), float(C.Rot[1]), float(C.Rot[2]));
     const FVector Wanted(float(C.Vec[0]), float(C.Vec[1]), float(C.Vec[2]));
-    S.Move(Device, S.RawTarget(Device, Wanted - Tracking.Position, Rotation), C.Frames);
-    return SessionRanToEnd;
+    return S.Move(C, Device, S.RawTarget(Device, Wanted - Tracking.Position, Rotation), C.Frames);
 }
 
 bool ParseReach(FLineParser& P, FScriptCommand& C)
@@ -216,8 +215,7 @@ int RunReach(FSessionRunner& S, const FScriptCommand& C)
     float YawOffset = 0;
     S.TrackingPose(Device, Tracking, YawOffset);
     Target2.Position += FRotator(0, -YawOffset, 0).RotateVector(S.WorldToTrackingDelta(WorldDelta));
-    S.Move(Device, Target2, C.Frames);
-    return SessionRanToEnd;
+    return S.Move(C, Device, Target2, C.Frames);
 }
 
 bool ParseTurn(FLineParser& P, FScriptCommand& C)

@@ -136,8 +136,7 @@ int RunTeleport(FSessionRunner& S, const FScriptCommand& C)
     // The hand comes back level, as a trainee lowers the aim.
     FPose Rest = Raw;
     Rest.Rotation = FRotator(0, Rest.Rotation.Yaw, RollAtPress);
-    S.Move(Device, Rest, -1);
-    return SessionRanToEnd;
+    return S.Move(C, Device, Rest, -1);
 }
 
 const FScriptCommandKind Kinds[] = {
