@@ -4,6 +4,7 @@
 #include "World/World.h"
 #include "World/WorldHooks.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -57,7 +58,12 @@ void FPhysScene::RemovePrimitive(UPrimitiveComponent* Component)
 
 void FPhysScene::Step(float DeltaSeconds)
 {
-    Bodies.Step(DeltaSeconds);
+    // A frame of exactly the longest sub-step is one step, whatever its rounding.
+    const int32 Substeps = FMath::Clamp(int32(std::ceil(DeltaSeconds / MaxSubstepDeltaTime - 1e-3f)), 1, MaxSubsteps);
+    for (int32 I = 0; I < Substeps; ++I)
+    {
+        Bodies.Step(DeltaSeconds / float(Substeps));
+    }
     Moved.clear();
     Bodies.GetMovedBodies(Moved);
     // Handlers run while bodies are synced; a body removed or replaced by

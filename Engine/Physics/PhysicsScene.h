@@ -31,9 +31,13 @@ public:
     float GetGravityZ() const { return Bodies.GetGravityZ(); }
     void SetGravityZ(float GravityZ) { Bodies.SetGravityZ(GravityZ); }
 
-    // One fixed step of every simulating body; moved components follow (and
-    // update their overlaps) in body order.
+    // One frame of every simulating body, in sub-steps of at most MaxSubstepDeltaTime
+    // (at most MaxSubsteps of them); moved components then follow (and update their
+    // overlaps) in body order. A slow frame rate takes several steps a frame, so a
+    // falling prop meets the floor at any rate as it does at 90 Hz.
     void Step(float DeltaSeconds);
+    static constexpr float MaxSubstepDeltaTime = 1.0f / 90.0f;
+    static constexpr int32 MaxSubsteps = 90;
 
     static UPrimitiveComponent* ComponentOf(uint64 User) { return reinterpret_cast<UPrimitiveComponent*>(User); }
     static uint64 UserOf(const UPrimitiveComponent* Component) { return reinterpret_cast<uint64>(Component); }
