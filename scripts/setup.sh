@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what Pelmora needs on Debian 12, then configures and builds one tree.
-# Usage: scripts/setup.sh release|asan   (prints the build directory last)
+# Installs what Pelmora needs on Debian 12, then configures and builds one tree: the
+# targets named, or everything (tests and benchmarks too) without any.
+# Usage: scripts/setup.sh release|asan [TARGET...]   (prints the build directory last)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kind=${1:-release}
+shift || true
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libbullet-dev librecast-dev nlohmann-json3-dev)
@@ -28,5 +32,5 @@ jobs=$(nproc 2>/dev/null || echo 4)
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" "${flags[@]}" >&2
 fi
-cmake --build "$build" -j "$jobs" >&2
+cmake --build "$build" -j "$jobs" "${targets[@]}" >&2
 echo "$build"
