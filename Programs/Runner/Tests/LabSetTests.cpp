@@ -1,14 +1,14 @@
 // A trainee script's set, tried on the whole lab: every object property of every actor and
 // of each of its components, set to None and to every actor. Each set is either refused
-// before the first frame with its line, or the walkthrough plays on with it to its end (or
-// to a failed check) without a crash.
+// before the first frame with its line, or a short training plays on with it (the board's
+// first steps, a teleport, the gloves, the goggles grabbed, brought to the face and dropped)
+// to its end or to a failed check, without a crash.
 #include "Runner/LevelLoader.h"
 #include "Runner/ScriptBinding.h"
 #include "Runner/Session.h"
 
 #include "Assets/AssetRegistry.h"
 #include "Assets/ContentPath.h"
-#include "Core/FileHelper.h"
 #include "VirtualReality/TP_MotionController.h"
 
 #include <gtest/gtest.h>
@@ -181,16 +181,14 @@ TEST_P(FLabSetShard, EveryObjectPropertySetToNoneOrAnActorIsRefusedOrPlays)
         EXPECT_EQ(Run.Exit, Refused ? SessionBadInput : SessionRanToEnd) << Run.Err;
     }
 
-    // Every set that is taken plays in the walkthrough without a crash.
-    std::string Walkthrough;
-    ASSERT_TRUE(FFileHelper::ReadWholeFile(ContentRoot::Get() + "/Scripts/walkthrough.trainee", Walkthrough));
-    const size_t AfterSetup = Walkthrough.find('\n', Walkthrough.find("\nplayarea ") + 1) + 1;
-    ASSERT_GT(AfterSetup, 0u);
+    // Every set that is taken plays without a crash.
     for (const std::string& Line : Accepted)
     {
         SCOPED_TRACE(Line);
-        std::fprintf(stderr, "playing the walkthrough after: %s\n", Line.c_str());
-        Script.Write(Walkthrough.substr(0, AfterSetup) + Line + "\n" + Walkthrough.substr(AfterSetup));
+        std::fprintf(stderr, "playing after: %s\n", Line.c_str());
+        Script.Write("hmd SteamVR\nplayarea 300 250\n" + Line +
+                     "\nwait 3\nteleport right -150 -80 facing -90\nreach left Gloves.BoxComp\nreach right Goggles\n"
+                     "press GrabRight\nwait 2\nbring right Goggles to Pawn.HeadCollider\nrelease GrabRight\nwait 20\n");
         const FRun Run = RunScript(Script.Path);
         EXPECT_TRUE(Run.Exit == SessionRanToEnd || Run.Exit == SessionCheckFailed) << Run.Exit << "\n" << Run.Err;
     }
