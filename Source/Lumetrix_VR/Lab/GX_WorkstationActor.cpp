@@ -8,7 +8,9 @@
 #include "Audio/ParticleSystemComponent.h"
 #include "Lab/GX_DewarActor.h"
 #include "Lab/GX_EthaneTipActor.h"
+#include "Lab/GX_GlacerixActor.h"
 #include "Lab/GX_GridBoxTweezerActor.h"
+#include "Lab/GX_TweezerActor.h"
 #include "Physics/BoxComponent.h"
 #include "Physics/CapsuleComponent.h"
 #include "Physics/OverlapHandler.h"
@@ -212,6 +214,22 @@ void AGX_WorkstationActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*
         }
     }
 
+    // Onto the instrument, wherever it is touched: the workstation rides on its platform from
+    // now on. Only at its step does that move the training on and end the steam.
+    if (AGX_GlacerixActor* Instrument = Cast<AGX_GlacerixActor>(OtherActor))
+    {
+        USceneComponent* Root = GetRootComponent();
+        if (Root && Instrument->WorkstationHolder)
+        {
+            Root->AttachToComponent(Instrument->WorkstationHolder, FAttachmentTransformRules::SnapToTargetNotIncludingScale,
+                                    TEXT("workstationSocket1"));
+        }
+        if (AGX_LevelScriptActor::AdvanceStatus(this, 21, 22) && FrozenFX)
+        {
+            FrozenFX->SetVisibility(false, true);
+        }
+    }
+
     PropRules::PrepareSocketGrip(*this, OtherActor, TEXT("WorkStation_Socket"), 0.25f, 1.0f);
 
     // Only the tip's long capsule counts as the tip in the cup.
@@ -222,10 +240,15 @@ void AGX_WorkstationActor::OnOverlapBegin(UPrimitiveComponent* /*OverlappedComp*
     }
 }
 
-void AGX_WorkstationActor::OnGridBoxOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* /*OtherActor*/,
+void AGX_WorkstationActor::OnGridBoxOverlapBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor,
                                                  UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/,
                                                  const FHitResult& /*SweepResult*/)
 {
+    // The grid tweezers at the grid box: the grid goes in.
+    if (Cast<AGX_TweezerActor>(OtherActor))
+    {
+        AGX_LevelScriptActor::AdvanceStatus(this, 25, 26);
+    }
 }
 
 float AGX_WorkstationActor::GetEthaneProgress()

@@ -3,6 +3,8 @@
 #include "Audio/ParticleSystemComponent.h"
 #include "Lab/GX_DewarActor.h"
 #include "Lab/GX_EthaneTipActor.h"
+#include "Lab/GX_GlacerixActor.h"
+#include "Lab/GX_TweezerActor.h"
 #include "Lab/GX_WorkstationActor.h"
 #include "Lab/Tests/LabBenchTestTypes.h"
 #include "Physics/BoxComponent.h"
@@ -318,4 +320,111 @@ TEST_P(FWorkstationTriggerTest, OnTheFirstFrame)
 
 INSTANTIATE_TEST_SUITE_P(Workstation, FWorkstationTriggerTest, ::testing::ValuesIn(TriggerCases),
                          [](const ::testing::TestParamInfo<FTriggerCase>& I) { return std::string(I.param.Name); });
+
+struct FPlatformCase
+{
+    const char* Name;
+    int32 Step;
+    int32 StepAfter;
+};
+
+void PrintTo(const FPlatformCase& C, std::ostream* Out) { *Out << C.Name; }
+
+const FPlatformCase PlatformCases[] = {
+    {"AtItsStep", 21, 22},
+    {"BeforeItsStep", 36, 36},
+};
+
+class FWorkstationPlatformTest : public FWorkstationTest, public ::testing::WithParamInterface<FPlatformCase>
+{
+};
+
+// Carried by a hand until its cup touches the instrument's platform: it snaps onto the platform
+// at any step and rides on it; at its step the training moves on and the steam ends.
+TEST_P(FWorkstationPlatformTest, CarriedOntoTheInstrument)
+{
+    const FPlatformCase& C = GetParam();
+    SpawnStation(C.Step);
+    AGX_DewarActor* Dewar = SpawnProp<AGX_DewarActor>(StationPlace + FVector(0, -150, 0));
+    AGX_GlacerixActor* Instrument = World->SpawnActor<AGX_GlacerixActor>(FVector(200, 0, 122), FRotator::ZeroRotator);
+    ASSERT_NE(Instrument, nullptr);
+    StartPlay();
+    Frames(1);
+    // Steaming from a pour.
+    CarryTo(Dewar, Dewar->BoxCompCap, Cup());
+    CarryTo(Dewar, Dewar->BoxCompCap, Cup() + FVector(0, -150, 0));
+    ASSERT_TRUE(Steam()->IsVisible());
+
+    ATP_MotionController* Hand = GrabWith(EControllerHand::Right, StationPlace + FVector(-60, 0, 20), Station->BoxComp, Station);
+    UPrimitiveComponent* Platform = Member<UPrimitiveComponent>(Instrument, "WorkstationHolder_Collider");
+    ASSERT_NE(Platform, nullptr);
+    CarryTo(Hand, Station->BoxComp, Platform->GetComponentLocation());
+    const USceneComponent* Root = Station->GetRootComponent();
+    ASSERT_EQ(Root->GetAttachParent(), Instrument->WorkstationHolder);
+    EXPECT_EQ(Root->GetAttachSocketName(), FName("workstationSocket1"));
+    EXPECT_VEC_NEAR(Root->GetComponentLocation(), Instrument->WorkstationHolder->GetSocketLocation(FName("workstationSocket1")), 1e-3f);
+    EXPECT_EQ(Step(), C.StepAfter);
+    EXPECT_EQ(Steam()->IsVisible(), C.StepAfter == C.Step);
+
+    // Let go, it stays there and goes up and down with the platform.
+    Hand->ReleaseActor();
+    Frames(30);
+    ASSERT_EQ(Root->GetAttachParent(), Instrument->WorkstationHolder);
+    const FVector OnPlatform = Root->GetComponentLocation();
+    Instrument->MoveWorkstationHolder(5.0f);
+    EXPECT_VEC_NEAR(Root->GetComponentLocation(), OnPlatform + FVector(0, 0, 5), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workstation, FWorkstationPlatformTest, ::testing::ValuesIn(PlatformCases),
+                         [](const ::testing::TestParamInfo<FPlatformCase>& I) { return std::string(I.param.Name); });
+
+struct FGridBoxCase
+{
+    const char* Name;
+    int32 Step;
+    bool bTweezers; // else another prop's touch box
+    int32 StepAfter;
+};
+
+void PrintTo(const FGridBoxCase& C, std::ostream* Out) { *Out << C.Name; }
+
+const FGridBoxCase GridBoxCases[] = {
+    {"TweezersAtItsStep", 25, true, 26},
+    {"TweezersBeforeItsStep", 24, true, 24},
+    {"AnotherProp", 25, false, 25},
+};
+
+class FWorkstationGridBoxTest : public FWorkstationTest, public ::testing::WithParamInterface<FGridBoxCase>
+{
+};
+
+// The grid tweezers' tips carried into the grid box standing in the workstation.
+TEST_P(FWorkstationGridBoxTest, TipsIntoTheGridBox)
+{
+    const FGridBoxCase& C = GetParam();
+    SpawnStation(C.Step);
+    AActor* Toucher = nullptr;
+    const USceneComponent* Tips = nullptr;
+    if (C.bTweezers)
+    {
+        AGX_TweezerActor* Tweezers = SpawnProp<AGX_TweezerActor>(StationPlace + FVector(0, -100, 20));
+        Toucher = Tweezers;
+        Tips = Member<UCapsuleComponent>(Tweezers, "capsuleComp");
+    }
+    else
+    {
+        APropTestCrate* Crate = Spawn<APropTestCrate>("Crate", FTransform(StationPlace + FVector(0, -100, 20)));
+        Toucher = Crate;
+        Tips = Crate->Touch;
+    }
+    ASSERT_NE(Tips, nullptr);
+    StartPlay();
+    Frames(1);
+    CarryTo(Toucher, Tips, Station->Workstation_P3->GetComponentLocation());
+    ASSERT_TRUE(Station->Workstation_P3->IsOverlappingActor(Toucher));
+    EXPECT_EQ(Step(), C.StepAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workstation, FWorkstationGridBoxTest, ::testing::ValuesIn(GridBoxCases),
+                         [](const ::testing::TestParamInfo<FGridBoxCase>& I) { return std::string(I.param.Name); });
 }
