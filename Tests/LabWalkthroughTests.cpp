@@ -85,7 +85,8 @@ TEST(LabWalkthrough, EveryStepTheGearMovesOnHasShownItsInstructionFirst)
         {
             const int From = E["from"], To = E["to"];
             Steps.push_back({From, To});
-            if (From == 0 || From == 34 || From == 35)
+            // The gear's steps, and the workstation's on the desk, which the content's flag lets go.
+            if (From == 0 || From == 34 || From == 35 || From == 36)
             {
                 EXPECT_TRUE(InstructionSeen[From]) << "step " << From << " left before the board showed its instruction";
             }
@@ -98,7 +99,8 @@ TEST(LabWalkthrough, EveryStepTheGearMovesOnHasShownItsInstructionFirst)
                 InstructionSeen[At] = true;
         }
     }
-    const std::vector<std::pair<int, int>> MainPath = {{40, 0}, {0, 34}, {34, 35}, {35, 36}};
+    const std::vector<std::pair<int, int>> MainPath = {{40, 0}, {0, 34}, {34, 35}, {35, 36}, {36, 1}, {1, 2}, {2, 3}, {3, 4},
+                                                       {4, 5},  {5, 6},  {6, 7},   {7, 8},   {8, 9},  {9, 10}, {10, 11}};
     EXPECT_EQ(Steps, MainPath);
     EXPECT_EQ(InstructionOf(0)[1], "you need to put on the gloves.");
 }
@@ -134,8 +136,10 @@ TEST(LabWalkthrough, NoVoiceCueOfOneStepPlaysOnUnderTheNext)
             Cue.End = std::min(Cue.End, double(R.Frame));
         }
     }
-    // The welcome, the gloves, the coat, the goggles and the workstation.
-    ASSERT_EQ(Cues.size(), 5u);
+    // The welcome, the gloves, the coat, the goggles and the workstation; then the dewar, its
+    // cap, the pour, the ethane introduction, the tip, the cup, the small knob, the fill, the
+    // small knob again, the large knob and the Petri dish.
+    ASSERT_EQ(Cues.size(), 16u);
     for (size_t I = 1; I < Cues.size(); ++I)
     {
         EXPECT_GE(Cues[I].Start, Cues[I - 1].End - 1e-3) << Cues[I].Name << " starts at frame " << Cues[I].Start << " while "

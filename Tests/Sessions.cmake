@@ -1,24 +1,28 @@
 # Training sessions run as tests: scripts drive the lab through `pelmora run`.
 set(PELMORA_SESSION_DIR ${CMAKE_SOURCE_DIR}/Tests)
 
-function(pelmora_session name exit match)
+# The output must match `match` and, when `nomatch` is not empty, must not match it.
+function(pelmora_session_unless name exit match nomatch)
   add_test(NAME Session.${name}
            COMMAND ${CMAKE_COMMAND} -DPELMORA=$<TARGET_FILE:pelmora> "-DARGS=${ARGN}" -DEXIT=${exit} "-DMATCH=${match}"
-                   -P ${PELMORA_SESSION_DIR}/RunSession.cmake)
+                   "-DNOMATCH=${nomatch}" -P ${PELMORA_SESSION_DIR}/RunSession.cmake)
   set_tests_properties(Session.${name} PROPERTIES
                        ENVIRONMENT "PELMORA_CONTENT=${CMAKE_SOURCE_DIR}/Content" TIMEOUT 300)
 endfunction()
+function(pelmora_session name exit match)
+  pelmora_session_unless(${name} ${exit} "${match}" "" ${ARGN})
+endfunction()
 
 # The walkthrough in the lab, as the README's main command runs it.
-pelmora_session(Walkthrough 0 "summary: step 36, Score 10\\.0, Errors 30, isFinished false"
+pelmora_session(Walkthrough 0 "summary: step 11, Score 43\\.0, Errors 19, isFinished false"
                 run --quiet)
 pelmora_session(WalkthroughBoard 0 "step 40 at the start\n +\\| Testline1.*step 40 -> 0\n +\\| Welcome to our Pelmora Training Module!"
                 run)
-pelmora_session(WalkthroughAt45Hz 0 "summary: step 36,.* at 45 Hz"
+pelmora_session(WalkthroughAt45Hz 0 "summary: step 11,.* at 45 Hz"
                 run --quiet --rate 45)
-pelmora_session(WalkthroughOculus 0 "hmd OculusHMD.*summary: step 36,"
+pelmora_session(WalkthroughOculus 0 "hmd OculusHMD.*summary: step 11,"
                 run --hmd OculusHMD)
-pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":36"
+pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":11"
                 run --quiet --json)
 
 # Short scripts with expect lines.

@@ -17,6 +17,10 @@ void ALabLevelScript_C::RegisterReflection(TClassBuilder<ALabLevelScript_C>& C)
     REFLECT_PROPERTY(C, Gloves, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_PROPERTY(C, Coat, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_PROPERTY(C, Goggles, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Desk, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Workstation, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, EthaneTank, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, EthaneTip, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_OVERLAP_HANDLER(C, OnGlovesOverlapBegin);
 }
 
@@ -48,6 +52,18 @@ AActor* FirstOfClass(const UWorld* World, UClass* Class, const char* WithoutIt)
         if (Actor && !Actor->IsPendingKill() && Actor->IsA(Class))
             return Actor;
     UE_LOG(LogLabLevel, Error, TEXT("no %s placed in the level: %s"), *Class->GetName(), WithoutIt);
+    return nullptr;
+}
+
+// The actor the level names Name; logged, with what follows, when there is none.
+AActor* NamedActor(const UWorld* World, const char* Name, const char* WithoutIt)
+{
+    if (!World)
+        return nullptr;
+    for (AActor* Actor : World->GetActors())
+        if (Actor && !Actor->IsPendingKill() && Actor->GetFName() == FName(Name))
+            return Actor;
+    UE_LOG(LogLabLevel, Error, TEXT("no actor named %s placed in the level: %s"), Name, WithoutIt);
     return nullptr;
 }
 
@@ -107,9 +123,24 @@ void ALabLevelScript_C::BeginPlay()
     {
         UClass* Class = FindClassOrLog(Rule.ClassName);
         this->*Rule.Gear = FirstOfClass(GetWorld(), Class, "its step does not move");
-        GearSteps.Add({Rule.From, Rule.To, Rule.Gear, FindFlagOrLog(Class, Rule.Flag), StepScript::Instruction(Rule.From), false});
+        GearSteps.Add({Rule.From, Rule.To, {Rule.Gear, FindFlagOrLog(Class, Rule.Flag)}, StepScript::Instruction(Rule.From)});
     }
-    GlovesFlag = GearSteps[0].Flag;
+    GlovesFlag = GearSteps[0].Worn.Property;
+
+    // The liquid-nitrogen bench: the workstation put on the desk, and the ethane it is given.
+    UClass* StationClass = FindClassOrLog("GX_WorkstationActor");
+    Workstation = FirstOfClass(GetWorld(), StationClass, "step 36 stays and no ethane is counted");
+    Desk = NamedActor(GetWorld(), "Desk", "the workstation is never on the desk; step 36 stays");
+    OnTable.Property = FindFlagOrLog(StationClass, "is_OnTable");
+    EthaneAdding.Property = FindFlagOrLog(StationClass, "Is_EthaneAdding");
+    CentreCup.Property = FindPartOrLog<UPrimitiveComponent>(StationClass, "BoxComp");
+    UClass* TankClass = FindClassOrLog("GX_EthaneTankActor");
+    EthaneTank = FirstOfClass(GetWorld(), TankClass, "no ethane is counted");
+    LargeKnobOpen.Property = FindFlagOrLog(TankClass, "m_isFirstKnobOn");
+    SmallKnobOpen.Property = FindFlagOrLog(TankClass, "m_isSecondKnobOn");
+    UClass* TipClass = FindClassOrLog("GX_EthaneTipActor");
+    EthaneTip = FirstOfClass(GetWorld(), TipClass, "no ethane is counted");
+    TipCapsule.Property = FindPartOrLog<UPrimitiveComponent>(TipClass, "ethaneTipCollisionComp");
 
     // The module leaves the gloves' touch reaction unbound; the lab connects it.
     if (Gloves)
@@ -159,32 +190,55 @@ void ALabLevelScript_C::OnGlovesOverlapBegin(UPrimitiveComponent* OverlappedComp
         OverlappedComp->SetGenerateOverlapEvents(false);
 }
 
-bool ALabLevelScript_C::IsWorn(FGearStep& Step)
+UObject* ALabLevelScript_C::Reach(FActorProperty& Value, const char* Verb, const FString& Consequence)
 {
-    AActor* Gear = this->*Step.Gear;
-    if (!Step.Flag)
-        return false;
+    if (!Value.Property)
+        return nullptr;
+    AActor* On = this->*Value.On;
     // Content may point the member at another actor (or none) while the level plays.
-    if (!Gear || Gear->IsPendingKill() || !Gear->IsA(Step.Flag->GetOwnerClass()))
+    if (!On || On->IsPendingKill() || !On->IsA(Value.Property->GetOwnerClass()))
     {
-        if (!Step.bReported)
-            UE_LOG(LogLabLevel, Error, TEXT("cannot read %s: no %s to read it on; step %d stays"), *Step.Flag->GetName(),
-                   *Step.Flag->GetOwnerClass()->GetName(), Step.From);
-        Step.bReported = true;
-        return false;
+        if (!Value.bReported)
+            UE_LOG(LogLabLevel, Error, TEXT("cannot %s %s: no %s to %s it on; %s"), Verb, *Value.Property->GetName(),
+                   *Value.Property->GetOwnerClass()->GetName(), Verb, *Consequence);
+        Value.bReported = true;
+        return nullptr;
     }
-    Step.bReported = false;
-    return ValueOf<bool>(Step.Flag, Gear);
+    Value.bReported = false;
+    return On;
 }
 
-bool ALabLevelScript_C::InstructionGiven(const FGearStep& Step) const
+bool ALabLevelScript_C::ReadFlag(FActorProperty& Flag, const FString& Consequence)
+{
+    UObject* On = Reach(Flag, "read", Consequence);
+    return On && ValueOf<bool>(Flag.Property, On);
+}
+
+bool ALabLevelScript_C::WriteFlag(FActorProperty& Flag, bool bValue, const FString& Consequence)
+{
+    UObject* On = Reach(Flag, "write", Consequence);
+    if (!On)
+        return false;
+    bool& Value = ValueOf<bool>(Flag.Property, On);
+    if (Value != bValue)
+        Value = bValue;
+    return true;
+}
+
+UPrimitiveComponent* ALabLevelScript_C::ReadPart(FActorProperty& Part, const FString& Consequence)
+{
+    UObject* On = Reach(Part, "read", Consequence);
+    return On ? Cast<UPrimitiveComponent>(ValueOf<UObject*>(Part.Property, On)) : nullptr;
+}
+
+bool ALabLevelScript_C::InstructionGiven(const FInstruction* Instruction) const
 {
     if (!Board || Board->IsPendingKill())
         return true;
-    if (!Step.Instruction)
+    if (!Instruction)
         return false;
     for (size_t I = 0; I < 3; ++I)
-        if (std::string_view(*BoardLines[I]->Text.ToString()) != (*Step.Instruction)[I])
+        if (std::string_view(*BoardLines[I]->Text.ToString()) != (*Instruction)[I])
             return false;
     for (const UAudioComponent* Sound : BoardSounds)
         if (Sound->IsPlaying())
@@ -204,13 +258,52 @@ void ALabLevelScript_C::Tick(float DeltaSeconds)
     }
     // Gear put on early moves its step once the procedure gets there and the board has given
     // that step's instruction; one step a frame at most, so the board shows every one.
+    FollowEthaneFlow();
     const std::optional<int32> Step = ReadStatus(this);
+    // The workstation put down on the desk once it has been asked for: the workstation
+    // itself moves the step on.
+    static const FString OnTableStays("step 36 stays");
+    if (Step == 36 && WorkstationRestsOnDesk() && InstructionGiven(StepScript::Instruction(36)))
+        WriteFlag(OnTable, true, OnTableStays);
     for (FGearStep& Gear : GearSteps)
     {
-        if (Step == Gear.From && IsWorn(Gear) && InstructionGiven(Gear))
+        if (Step == Gear.From && ReadFlag(Gear.Worn, FString::Printf("step %d stays", Gear.From)) && InstructionGiven(Gear.Instruction))
         {
             AdvanceStatus(this, Gear.From, Gear.To);
             return;
         }
     }
+}
+
+bool ALabLevelScript_C::WorkstationRestsOnDesk() const
+{
+    const AActor* Station = Workstation;
+    if (!Station || Station->IsPendingKill() || !Desk)
+        return false;
+    const UPrimitiveComponent* Body = Cast<UPrimitiveComponent>(Station->GetRootComponent());
+    // Still in a hand (or put into something), or still falling or sliding.
+    if (!Body || Body->GetAttachParent() || Body->GetPhysicsLinearVelocity().SizeSquared() > 1.0f)
+        return false;
+    // Its base on the desk's top.
+    FHitResult Hit;
+    FCollisionQueryParams Params;
+    Params.AddIgnoredActor(Station);
+    const FVector Base = Body->GetComponentLocation();
+    return GetWorld()->LineTraceSingleByObjectType(Hit, Base + FVector(0, 0, 2), Base - FVector(0, 0, 2),
+                                                   FCollisionObjectQueryParams(ECC_WorldStatic), Params) &&
+           Hit.GetActor() == Desk;
+}
+
+void ALabLevelScript_C::FollowEthaneFlow()
+{
+    static const FString Down("Is_EthaneAdding stays down");
+    static const FString NotCounted("the ethane fill does not count");
+    bool bFlowing = ReadFlag(LargeKnobOpen, Down) && ReadFlag(SmallKnobOpen, Down);
+    if (bFlowing)
+    {
+        const UPrimitiveComponent* Cup = ReadPart(CentreCup, Down);
+        const UPrimitiveComponent* Tip = ReadPart(TipCapsule, Down);
+        bFlowing = Cup && Tip && Cup->IsOverlappingComponent(Tip);
+    }
+    WriteFlag(EthaneAdding, bFlowing, NotCounted);
 }

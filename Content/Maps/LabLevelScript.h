@@ -1,7 +1,8 @@
 #pragma once
 
 // The lab's level script: moves the training through the steps no class of the
-// module sets (the start and the protective gear), as a level Blueprint would.
+// module sets (the start and the protective gear) and raises the workstation's flags
+// that no class of the module raises, as a level Blueprint would.
 
 #include "CoreMinimal.h"
 #include "Training/GX_LevelScriptActor.h"
@@ -30,6 +31,16 @@ public:
     AActor* Coat = nullptr;
     UPROPERTY(BlueprintReadWrite)
     AActor* Goggles = nullptr;
+    // The liquid-nitrogen bench: the desk the workstation is put on (the level's "Desk"), the
+    // workstation, the ethane tank and its tip.
+    UPROPERTY(BlueprintReadWrite)
+    AActor* Desk = nullptr;
+    UPROPERTY(BlueprintReadWrite)
+    AActor* Workstation = nullptr;
+    UPROPERTY(BlueprintReadWrite)
+    AActor* EthaneTank = nullptr;
+    UPROPERTY(BlueprintReadWrite)
+    AActor* EthaneTip = nullptr;
 
     // The gloves' touch reaction, bound to their touch box: a hand puts them on.
     UFUNCTION()
@@ -41,26 +52,57 @@ protected:
     void Tick(float DeltaSeconds) override;
 
 private:
+    using FInstruction = std::array<std::string_view, 3>;
+
+    // A reflected property of one of the placed actors above (a flag, a part). Resolved once,
+    // when play begins (null: logged then, never read); each later failure to reach it is
+    // logged once, until it can be reached again.
+    struct FActorProperty
+    {
+        AActor* ALabLevelScript_C::*On = nullptr;
+        const FProperty* Property = nullptr;
+        bool bReported = false;
+    };
+
     // A step the gear moves on: From -> To once the gear's flag is set and the board has
-    // given From's instruction. Resolved once, when play begins.
+    // given From's instruction.
     struct FGearStep
     {
         int32 From = 0;
         int32 To = 0;
-        AActor* ALabLevelScript_C::*Gear = nullptr; // one of the members above
-        const FProperty* Flag = nullptr;            // its bool "worn" flag; null: logged, never read
-        const std::array<std::string_view, 3>* Instruction = nullptr;
-        bool bReported = false;                     // an unreadable flag is logged once
+        FActorProperty Worn; // the gear's bool "worn" flag
+        const FInstruction* Instruction = nullptr;
     };
 
-    // The gear's flag; false when it cannot be read (logged once).
-    bool IsWorn(FGearStep& Step);
-    // The board shows the step's instruction and has finished saying it. Without a board
-    // (logged when play begins) there is nothing to wait for.
-    bool InstructionGiven(const FGearStep& Step) const;
+    // The actor the property is read on, when it is there and of the property's class;
+    // otherwise logged once ("cannot Verb NAME: ...; Consequence") and null.
+    UObject* Reach(FActorProperty& Value, const char* Verb, const FString& Consequence);
+    // The flag's value; false when it cannot be read.
+    bool ReadFlag(FActorProperty& Flag, const FString& Consequence);
+    // Writes the flag when it differs; false when it cannot be written.
+    bool WriteFlag(FActorProperty& Flag, bool bValue, const FString& Consequence);
+    // The component the part names; null when it cannot be read or names none.
+    UPrimitiveComponent* ReadPart(FActorProperty& Part, const FString& Consequence);
+
+    // The board shows the instruction and has finished saying it. Without a board (logged
+    // when play begins) there is nothing to wait for.
+    bool InstructionGiven(const FInstruction* Instruction) const;
+
+    // The workstation lies still on the desk, held by nothing.
+    bool WorkstationRestsOnDesk() const;
+    // Is_EthaneAdding follows the knobs and the tip: up while both knobs are open and the tip
+    // is in the centre cup, down otherwise.
+    void FollowEthaneFlow();
 
     TArray<FGearStep> GearSteps;
     const FProperty* GlovesFlag = nullptr;
+
+    FActorProperty OnTable{&ALabLevelScript_C::Workstation};
+    FActorProperty EthaneAdding{&ALabLevelScript_C::Workstation};
+    FActorProperty CentreCup{&ALabLevelScript_C::Workstation};
+    FActorProperty LargeKnobOpen{&ALabLevelScript_C::EthaneTank};
+    FActorProperty SmallKnobOpen{&ALabLevelScript_C::EthaneTank};
+    FActorProperty TipCapsule{&ALabLevelScript_C::EthaneTip};
 
     AActor* Board = nullptr;
     std::array<UTextRenderComponent*, 3> BoardLines{};
