@@ -100,7 +100,9 @@ TEST(LabWalkthrough, EveryStepTheGearMovesOnHasShownItsInstructionFirst)
         }
     }
     const std::vector<std::pair<int, int>> MainPath = {{40, 0}, {0, 34}, {34, 35}, {35, 36}, {36, 1}, {1, 2}, {2, 3}, {3, 4},
-                                                       {4, 5},  {5, 6},  {6, 7},   {7, 8},   {8, 9},  {9, 10}, {10, 11}};
+                                                       {4, 5},  {5, 6},  {6, 7},   {7, 8},   {8, 9},  {9, 10}, {10, 11},
+                                                       {11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 18},
+                                                       {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24}};
     EXPECT_EQ(Steps, MainPath);
     EXPECT_EQ(InstructionOf(0)[1], "you need to put on the gloves.");
 }
@@ -138,8 +140,11 @@ TEST(LabWalkthrough, NoVoiceCueOfOneStepPlaysOnUnderTheNext)
     }
     // The welcome, the gloves, the coat, the goggles and the workstation; then the dewar, its
     // cap, the pour, the ethane introduction, the tip, the cup, the small knob, the fill, the
-    // small knob again, the large knob and the Petri dish.
-    ASSERT_EQ(Cues.size(), 16u);
+    // small knob again, the large knob and the Petri dish; then the tweezers, the grid, the
+    // plunger, START, the pipette, the sample, the side port, the grid through it, the
+    // workstation, CONTINUE (steps 21 and 23 have no cue of their own) and the tweezers off
+    // the plunger.
+    ASSERT_EQ(Cues.size(), 27u);
     for (size_t I = 1; I < Cues.size(); ++I)
     {
         EXPECT_GE(Cues[I].Start, Cues[I - 1].End - 1e-3) << Cues[I].Name << " starts at frame " << Cues[I].Start << " while "

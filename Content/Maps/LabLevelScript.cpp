@@ -21,6 +21,7 @@ void ALabLevelScript_C::RegisterReflection(TClassBuilder<ALabLevelScript_C>& C)
     REFLECT_PROPERTY(C, Workstation, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_PROPERTY(C, EthaneTank, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_PROPERTY(C, EthaneTip, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Tweezers, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_OVERLAP_HANDLER(C, OnGlovesOverlapBegin);
 }
 
@@ -141,6 +142,10 @@ void ALabLevelScript_C::BeginPlay()
     UClass* TipClass = FindClassOrLog("GX_EthaneTipActor");
     EthaneTip = FirstOfClass(GetWorld(), TipClass, "no ethane is counted");
     TipCapsule.Property = FindPartOrLog<UPrimitiveComponent>(TipClass, "ethaneTipCollisionComp");
+    // The fine tweezers' grid, which goes into the grid box at step 26.
+    UClass* TweezerClass = FindClassOrLog("GX_TweezerActor");
+    Tweezers = FirstOfClass(GetWorld(), TweezerClass, "their grid stays in view after the grid box");
+    TweezerGrid.Property = FindPartOrLog<UPrimitiveComponent>(TweezerClass, "tweezer_grid");
 
     // The module leaves the gloves' touch reaction unbound; the lab connects it.
     if (Gloves)
@@ -265,6 +270,11 @@ void ALabLevelScript_C::Tick(float DeltaSeconds)
     static const FString OnTableStays("step 36 stays");
     if (Step == 36 && WorkstationRestsOnDesk() && InstructionGiven(StepScript::Instruction(36)))
         WriteFlag(OnTable, true, OnTableStays);
+    // What the tweezers' own tick would do: at the grid box step their grid has gone into it.
+    static const FString GridStays("the tweezers' grid stays in view");
+    if (Step == 26)
+        if (UPrimitiveComponent* Grid = ReadPart(TweezerGrid, GridStays); Grid && Grid->IsVisible())
+            Grid->SetVisibility(false, true);
     for (FGearStep& Gear : GearSteps)
     {
         if (Step == Gear.From && ReadFlag(Gear.Worn, FString::Printf("step %d stays", Gear.From)) && InstructionGiven(Gear.Instruction))

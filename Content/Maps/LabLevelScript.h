@@ -41,6 +41,9 @@ public:
     AActor* EthaneTank = nullptr;
     UPROPERTY(BlueprintReadWrite)
     AActor* EthaneTip = nullptr;
+    // The instrument's bench: the fine tweezers, which do not tick in the lab.
+    UPROPERTY(BlueprintReadWrite)
+    AActor* Tweezers = nullptr;
 
     // The gloves' touch reaction, bound to their touch box: a hand puts them on.
     UFUNCTION()
@@ -103,6 +106,7 @@ private:
     FActorProperty LargeKnobOpen{&ALabLevelScript_C::EthaneTank};
     FActorProperty SmallKnobOpen{&ALabLevelScript_C::EthaneTank};
     FActorProperty TipCapsule{&ALabLevelScript_C::EthaneTip};
+    FActorProperty TweezerGrid{&ALabLevelScript_C::Tweezers};
 
     AActor* Board = nullptr;
     std::array<UTextRenderComponent*, 3> BoardLines{};
