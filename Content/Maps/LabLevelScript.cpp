@@ -22,11 +22,16 @@ void ALabLevelScript_C::RegisterReflection(TClassBuilder<ALabLevelScript_C>& C)
     REFLECT_PROPERTY(C, EthaneTank, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_PROPERTY(C, EthaneTip, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_PROPERTY(C, Tweezers, CPF_BlueprintReadWrite, EAccess::Public);
+    REFLECT_PROPERTY(C, Hood, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_OVERLAP_HANDLER(C, OnGlovesOverlapBegin);
 }
 
 namespace
 {
+// How long the thanks of step 33 stay on the board before the cleanup: past their 4.7-second
+// cue, so the trainee hears them out and reads them once more.
+constexpr float ThankYouSeconds = 6.0f;
+
 // The gear and what it moves, as the lab's content names it.
 struct FGearRule
 {
@@ -133,6 +138,8 @@ void ALabLevelScript_C::BeginPlay()
     Workstation = FirstOfClass(GetWorld(), StationClass, "step 36 stays and no ethane is counted");
     Desk = NamedActor(GetWorld(), "Desk", "the workstation is never on the desk; step 36 stays");
     OnTable.Property = FindFlagOrLog(StationClass, "is_OnTable");
+    Hood = NamedActor(GetWorld(), "Hood", "the workstation is never back in the hood; step 37 stays");
+    PutBack.Property = FindFlagOrLog(StationClass, "is_PutBack");
     EthaneAdding.Property = FindFlagOrLog(StationClass, "Is_EthaneAdding");
     CentreCup.Property = FindPartOrLog<UPrimitiveComponent>(StationClass, "BoxComp");
     UClass* TankClass = FindClassOrLog("GX_EthaneTankActor");
@@ -268,13 +275,29 @@ void ALabLevelScript_C::Tick(float DeltaSeconds)
     // The workstation put down on the desk once it has been asked for: the workstation
     // itself moves the step on.
     static const FString OnTableStays("step 36 stays");
-    if (Step == 36 && WorkstationRestsOnDesk() && InstructionGiven(StepScript::Instruction(36)))
+    if (Step == 36 && WorkstationRestsOn(Desk) && InstructionGiven(StepScript::Instruction(36)))
         WriteFlag(OnTable, true, OnTableStays);
     // What the tweezers' own tick would do: at the grid box step their grid has gone into it.
     static const FString GridStays("the tweezers' grid stays in view");
     if (Step == 26)
         if (UPrimitiveComponent* Grid = ReadPart(TweezerGrid, GridStays); Grid && Grid->IsVisible())
             Grid->SetVisibility(false, true);
+    // The workstation back into the hood at the end, once that has been asked for: 37 -> 33 is the
+    // workstation's own.
+    static const FString PutBackStays("step 37 stays");
+    if (Step == 37 && WorkstationRestsOn(Hood) && InstructionGiven(StepScript::Instruction(37)))
+        WriteFlag(PutBack, true, PutBackStays);
+    // The thanks stay on the board for a while, their cue over, before the cleanup.
+    const float Now = GetWorld()->GetTimeSeconds();
+    if (Step != 33)
+        ThankYouSince = -1.0f;
+    else if (ThankYouSince < 0.0f)
+        ThankYouSince = Now;
+    else if (Now - ThankYouSince >= ThankYouSeconds && InstructionGiven(StepScript::Instruction(33)))
+    {
+        AdvanceStatus(this, 33, 38);
+        return;
+    }
     for (FGearStep& Gear : GearSteps)
     {
         if (Step == Gear.From && ReadFlag(Gear.Worn, FString::Printf("step %d stays", Gear.From)) && InstructionGiven(Gear.Instruction))
@@ -285,10 +308,10 @@ void ALabLevelScript_C::Tick(float DeltaSeconds)
     }
 }
 
-bool ALabLevelScript_C::WorkstationRestsOnDesk() const
+bool ALabLevelScript_C::WorkstationRestsOn(const AActor* Furniture) const
 {
     const AActor* Station = Workstation;
-    if (!Station || Station->IsPendingKill() || !Desk)
+    if (!Station || Station->IsPendingKill() || !Furniture)
         return false;
     const UPrimitiveComponent* Body = Cast<UPrimitiveComponent>(Station->GetRootComponent());
     // Still in a hand (or put into something), or still falling or sliding.
@@ -301,7 +324,7 @@ bool ALabLevelScript_C::WorkstationRestsOnDesk() const
     const FVector Base = Body->GetComponentLocation();
     return GetWorld()->LineTraceSingleByObjectType(Hit, Base + FVector(0, 0, 2), Base - FVector(0, 0, 2),
                                                    FCollisionObjectQueryParams(ECC_WorldStatic), Params) &&
-           Hit.GetActor() == Desk;
+           Hit.GetActor() == Furniture;
 }
 
 void ALabLevelScript_C::FollowEthaneFlow()

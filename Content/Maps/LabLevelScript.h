@@ -44,6 +44,9 @@ public:
     // The instrument's bench: the fine tweezers, which do not tick in the lab.
     UPROPERTY(BlueprintReadWrite)
     AActor* Tweezers = nullptr;
+    // The fume hood the workstation goes back into at the end (the level's "Hood").
+    UPROPERTY(BlueprintReadWrite)
+    AActor* Hood = nullptr;
 
     // The gloves' touch reaction, bound to their touch box: a hand puts them on.
     UFUNCTION()
@@ -91,8 +94,8 @@ private:
     // when play begins) there is nothing to wait for.
     bool InstructionGiven(const FInstruction* Instruction) const;
 
-    // The workstation lies still on the desk, held by nothing.
-    bool WorkstationRestsOnDesk() const;
+    // The workstation lies still on Furniture (the desk, the hood), held by nothing.
+    bool WorkstationRestsOn(const AActor* Furniture) const;
     // Is_EthaneAdding follows the knobs and the tip: up while both knobs are open and the tip
     // is in the centre cup, down otherwise.
     void FollowEthaneFlow();
@@ -101,6 +104,7 @@ private:
     const FProperty* GlovesFlag = nullptr;
 
     FActorProperty OnTable{&ALabLevelScript_C::Workstation};
+    FActorProperty PutBack{&ALabLevelScript_C::Workstation};
     FActorProperty EthaneAdding{&ALabLevelScript_C::Workstation};
     FActorProperty CentreCup{&ALabLevelScript_C::Workstation};
     FActorProperty LargeKnobOpen{&ALabLevelScript_C::EthaneTank};
@@ -113,4 +117,5 @@ private:
     TArray<UAudioComponent*> BoardSounds;
 
     int32 FramesPlayed = 0; // counted up to the frame that starts the session
+    float ThankYouSince = -1.0f; // training time of the first frame at step 33; -1 at any other step
 };
