@@ -1,5 +1,7 @@
 #include "Maps/LabLevelScript.h"
 
+#include "Assets/AssetRegistry.h"
+#include "Assets/Material.h"
 #include "Audio/AudioComponent.h"
 #include "Audio/TextRenderComponent.h"
 #include "Physics/HitResult.h"
@@ -24,6 +26,10 @@ void ALabLevelScript_C::RegisterReflection(TClassBuilder<ALabLevelScript_C>& C)
     REFLECT_PROPERTY(C, Tweezers, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_PROPERTY(C, Hood, CPF_BlueprintReadWrite, EAccess::Public);
     REFLECT_OVERLAP_HANDLER(C, OnGlovesOverlapBegin);
+    REFLECT_PROPERTY(C, Highlighted, CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, PutAway, CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_PROPERTY(C, ProcedureComplete, CPF_BlueprintReadOnly, EAccess::Public);
+    REFLECT_OVERLAP_HANDLER(C, OnCleanGogglesOverlapBegin);
 }
 
 namespace
@@ -49,7 +55,8 @@ UClass* FindClassOrLog(const char* Name)
     return Class;
 }
 
-// The first live actor of Class in the level; logged, with what follows, when there is none.
+// The first live actor of Class in the level; logged, with what follows, when there is none
+// (unless WithoutIt is null: the caller reports it).
 AActor* FirstOfClass(const UWorld* World, UClass* Class, const char* WithoutIt)
 {
     if (!Class || !World)
@@ -57,7 +64,8 @@ AActor* FirstOfClass(const UWorld* World, UClass* Class, const char* WithoutIt)
     for (AActor* Actor : World->GetActors())
         if (Actor && !Actor->IsPendingKill() && Actor->IsA(Class))
             return Actor;
-    UE_LOG(LogLabLevel, Error, TEXT("no %s placed in the level: %s"), *Class->GetName(), WithoutIt);
+    if (WithoutIt)
+        UE_LOG(LogLabLevel, Error, TEXT("no %s placed in the level: %s"), *Class->GetName(), WithoutIt);
     return nullptr;
 }
 
@@ -190,6 +198,8 @@ void ALabLevelScript_C::BeginPlay()
     }
     if (Board)
         Board->GetComponents(BoardSounds);
+
+    BeginCleanup();
 }
 
 void ALabLevelScript_C::OnGlovesOverlapBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent*, int32, bool,
@@ -261,6 +271,7 @@ bool ALabLevelScript_C::InstructionGiven(const FInstruction* Instruction) const
 void ALabLevelScript_C::Tick(float DeltaSeconds)
 {
     Super::Tick(DeltaSeconds);
+    TickCleanup(ReadStatus(this));
     // The board counts its first frame as a change from 0 to 40; the start waits for it
     // so the welcome is a change of its own.
     if (FramesPlayed < 2 && ++FramesPlayed == 2)
@@ -339,4 +350,201 @@ void ALabLevelScript_C::FollowEthaneFlow()
         bFlowing = Cup && Tip && Cup->IsOverlappingComponent(Tip);
     }
     WriteFlag(EthaneAdding, bFlowing, NotCounted);
+}
+
+// --- The cleanup ---------------------------------------------------------------------------
+
+namespace
+{
+// How a copy is put away.
+enum class ECleanupBy
+{
+    Flag,      // its bIsOnTable: on the cart (the pipette: in its holder)
+    OntoCopy,  // it sits on the copy of the row named (the cap, the cover): it rides on it to the cart
+    GogglesBox // the goggles' box, which content places on them, has touched the cart
+};
+
+// The copies in the order they are highlighted, round the bench from the instrument's end to
+// the storage corner, then the gear table; each with the device whose place it takes.
+struct FCleanupRule
+{
+    const char* CopyClass;
+    const char* DeviceClass;
+    ECleanupBy By;
+    const char* Partner;  // OntoCopy: the partner copy's class
+    bool bBodyReports;    // its cart (or holder) reaction hangs on its body
+};
+
+const FCleanupRule CleanupRules[] = {
+    {"GX_CleanPetridishCoverActor", "GX_PetridishCoverActor", ECleanupBy::OntoCopy, "GX_CleanPetridishActor", false},
+    {"GX_CleanPetridishActor", "GX_PetridishActor", ECleanupBy::Flag, nullptr, false},
+    {"GX_CleanTweezerActor", "GX_TweezerActor", ECleanupBy::Flag, nullptr, true},
+    {"GX_CleanPipetteActor", "GX_PipetteActor", ECleanupBy::Flag, nullptr, true},
+    {"GX_CleanLiquidSampleRack", "GX_SampleTubeActor", ECleanupBy::Flag, nullptr, false},
+    {"GX_CleanDewarCapActor", "GX_NitrogenTankCapActor", ECleanupBy::OntoCopy, "GX_CleanDewarActor", false},
+    {"GX_CleanDewarActor", "GX_DewarActor", ECleanupBy::Flag, nullptr, true},
+    {"GX_CleanGridBoxTweezerActor", "GX_GridBoxTweezerActor", ECleanupBy::Flag, nullptr, true},
+    {"GX_CleanFreezingDewarActor", "GX_FreezingDewarActor", ECleanupBy::Flag, nullptr, true},
+    {"GX_CleanLabGoggleActor", "GX_LabGoggleActor", ECleanupBy::GogglesBox, nullptr, true},
+};
+
+UPrimitiveComponent* BodyOf(const AActor* Actor) { return Actor ? Cast<UPrimitiveComponent>(Actor->GetRootComponent()) : nullptr; }
+
+// Out of play: not seen, not touched, not ticking, not falling.
+void TakeOutOfPlay(AActor* Actor)
+{
+    Actor->SetActorHiddenInGame(true);
+    Actor->SetActorEnableCollision(false);
+    Actor->SetActorTickEnabled(false);
+    if (UPrimitiveComponent* Body = BodyOf(Actor))
+        Body->SetSimulatePhysics(false);
+}
+}
+
+void ALabLevelScript_C::BeginCleanup()
+{
+    CleanupDevices.Reset();
+    CleanupNext = INDEX_NONE;
+    Highlighted = nullptr;
+    PutAway = 0;
+    ProcedureComplete = false;
+    bCleanGogglesOnCart = false;
+    UWorld* World = GetWorld();
+
+    // A level with no copies at all has no cleanup: said once. One that lacks some says which.
+    bool bAnyCopy = false;
+    for (const FCleanupRule& Rule : CleanupRules)
+        bAnyCopy = bAnyCopy || FirstOfClass(World, UClass::FindClass(FString(Rule.CopyClass)), nullptr);
+    if (!bAnyCopy)
+    {
+        UE_LOG(LogLabLevel, Error, TEXT("no cleanup props placed in the level: the cleanup is never done"));
+        return;
+    }
+    CartClass = FindClassOrLog("GX_CleanTableCompActor");
+    FirstOfClass(World, CartClass, "nothing is ever put away on a cart");
+    HighlightMaterial = LoadObject<UMaterialInterface>(nullptr, TEXT("/Game/Lab/Materials/M_Highlight.M_Highlight"));
+    if (!HighlightMaterial)
+        UE_LOG(LogLabLevel, Error, TEXT("no highlight material /Game/Lab/Materials/M_Highlight: the highlighted device looks as it is"));
+    BoardChime = nullptr;
+    if (Board)
+        if (const FProperty* Chime = FindPartOrLog<UAudioComponent>(Board->GetClass(), "SSoundSuccess"))
+            BoardChime = Cast<UAudioComponent>(ValueOf<UObject*>(Chime, Board));
+
+    for (const FCleanupRule& Rule : CleanupRules)
+    {
+        UClass* CopyClass = FindClassOrLog(Rule.CopyClass);
+        FCleanupDevice Device;
+        Device.Copy = FirstOfClass(World, CopyClass, "the cleanup is never done");
+        Device.Device = FirstOfClass(World, FindClassOrLog(Rule.DeviceClass), "nothing leaves the cleanup for its copy");
+        if (Rule.By == ECleanupBy::Flag)
+            Device.OnTable = FindFlagOrLog(CopyClass, "bIsOnTable");
+        if (Rule.By == ECleanupBy::OntoCopy)
+            Device.Partner = FirstOfClass(World, FindClassOrLog(Rule.Partner), "what goes onto it is never put away");
+        Device.bByBox = Rule.By == ECleanupBy::GogglesBox;
+        if (UPrimitiveComponent* Body = BodyOf(Device.Copy))
+        {
+            Device.bSimulates = Body->IsSimulatingPhysics();
+            if (Rule.bBodyReports)
+                Body->SetGenerateOverlapEvents(true);
+        }
+        if (Device.bByBox && Device.Copy)
+        {
+            // Carried on the goggles, where the level puts it on them.
+            const FProperty* BoxProperty = FindPartOrLog<UPrimitiveComponent>(CopyClass, "BoxComp");
+            UPrimitiveComponent* Box = BoxProperty ? Cast<UPrimitiveComponent>(ValueOf<UObject*>(BoxProperty, Device.Copy)) : nullptr;
+            if (Box && BodyOf(Device.Copy))
+            {
+                Box->AttachToComponent(BodyOf(Device.Copy), FAttachmentTransformRules::KeepRelativeTransform);
+                Box->OnComponentBeginOverlap.AddDynamic(this, &ALabLevelScript_C::OnCleanGogglesOverlapBegin);
+            }
+            else
+                UE_LOG(LogLabLevel, Error, TEXT("%s has no touch box: it is never put away"), *Device.Copy->GetName());
+        }
+        if (Device.Copy)
+            TakeOutOfPlay(Device.Copy);
+        CleanupDevices.Add(Device);
+    }
+}
+
+void ALabLevelScript_C::OnCleanGogglesOverlapBegin(UPrimitiveComponent*, AActor* OtherActor, UPrimitiveComponent*, int32, bool,
+                                                   const FHitResult&)
+{
+    if (CartClass && OtherActor && OtherActor->IsA(CartClass))
+        bCleanGogglesOnCart = true;
+}
+
+void ALabLevelScript_C::StartCleanup()
+{
+    for (const FCleanupDevice& Device : CleanupDevices)
+    {
+        if (Device.Device && !Device.Device->IsPendingKill())
+            TakeOutOfPlay(Device.Device);
+    }
+    for (const FCleanupDevice& Device : CleanupDevices)
+    {
+        if (!Device.Copy || Device.Copy->IsPendingKill())
+            continue;
+        Device.Copy->SetActorHiddenInGame(false);
+        Device.Copy->SetActorEnableCollision(true);
+        Device.Copy->SetActorTickEnabled(true);
+        if (UPrimitiveComponent* Body = BodyOf(Device.Copy))
+            Body->SetSimulatePhysics(Device.bSimulates);
+    }
+    CleanupNext = 0;
+    if (!CleanupDevices.IsEmpty())
+        Highlight(CleanupDevices[0].Copy);
+}
+
+bool ALabLevelScript_C::IsPutAway(const FCleanupDevice& Device) const
+{
+    AActor* Copy = Device.Copy;
+    if (!Copy || Copy->IsPendingKill())
+        return false;
+    if (Device.bByBox)
+        return bCleanGogglesOnCart;
+    if (Device.Partner)
+        return Copy->GetAttachParentActor() == Device.Partner;
+    return Device.OnTable && Copy->IsA(Device.OnTable->GetOwnerClass()) && ValueOf<bool>(Device.OnTable, Copy);
+}
+
+void ALabLevelScript_C::Highlight(AActor* Copy)
+{
+    // Back to its own look, the last one; the new one in the highlight over every slot.
+    if (UPrimitiveComponent* Body = BodyOf(Highlighted))
+        for (int32 Slot = 0; Slot < Body->GetNumMaterials(); ++Slot)
+            Body->SetMaterial(Slot, nullptr);
+    Highlighted = Copy;
+    if (UPrimitiveComponent* Body = BodyOf(Copy); Body && HighlightMaterial)
+        for (int32 Slot = 0; Slot < FMath::Max(1, Body->GetNumMaterials()); ++Slot)
+            Body->SetMaterial(Slot, HighlightMaterial);
+    if (Copy)
+        UE_LOG(LogLabLevel, Log, TEXT("cleanup: %s is highlighted (%d of %d)"), *Copy->GetName(), CleanupNext + 1, CleanupDevices.Num());
+}
+
+void ALabLevelScript_C::TickCleanup(std::optional<int32> Step)
+{
+    if (Step != 38 || CleanupDevices.IsEmpty() || ProcedureComplete)
+        return;
+    if (CleanupNext == INDEX_NONE)
+    {
+        StartCleanup();
+        return;
+    }
+    // One device a frame at most, so each is seen highlighted; one already put away when its
+    // turn comes counts at once.
+    const FCleanupDevice& Device = CleanupDevices[CleanupNext];
+    if (!IsPutAway(Device))
+        return;
+    ++PutAway;
+    UE_LOG(LogLabLevel, Log, TEXT("cleanup: %s is put away (%d of %d)"), *Device.Copy->GetName(), PutAway, CleanupDevices.Num());
+    if (++CleanupNext < CleanupDevices.Num())
+    {
+        Highlight(CleanupDevices[CleanupNext].Copy);
+        return;
+    }
+    Highlight(nullptr);
+    ProcedureComplete = true;
+    if (BoardChime)
+        BoardChime->Play(0.0f);
+    UE_LOG(LogLabLevel, Log, TEXT("the cleanup is done: all %d devices are put away"), CleanupDevices.Num());
 }

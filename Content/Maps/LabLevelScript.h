@@ -2,7 +2,8 @@
 
 // The lab's level script: moves the training through the steps no class of the
 // module sets (the start and the protective gear) and raises the workstation's flags
-// that no class of the module raises, as a level Blueprint would.
+// that no class of the module raises, as a level Blueprint would, and runs the cleanup at
+// the end.
 
 #include "CoreMinimal.h"
 #include "Training/GX_LevelScriptActor.h"
@@ -12,6 +13,7 @@
 
 class AActor;
 class FProperty;
+class UMaterialInterface;
 class UAudioComponent;
 class UPrimitiveComponent;
 class UTextRenderComponent;
@@ -52,6 +54,21 @@ public:
     UFUNCTION()
     void OnGlovesOverlapBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
                               int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult);
+
+    // The cleanup at step 38: the copy highlighted now (none before it begins and once it is
+    // done), how many copies are put away, and whether every one is.
+    UPROPERTY(BlueprintReadOnly)
+    AActor* Highlighted = nullptr;
+    UPROPERTY(BlueprintReadOnly)
+    int32 PutAway = 0;
+    UPROPERTY(BlueprintReadOnly)
+    bool ProcedureComplete = false;
+
+    // The cleanup goggles' own flag is hidden from content, so content gives them a box of its
+    // own: its touch of the cart puts them away.
+    UFUNCTION()
+    void OnCleanGogglesOverlapBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+                                    int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult);
 
 protected:
     void BeginPlay() override;
@@ -99,6 +116,34 @@ private:
     // Is_EthaneAdding follows the knobs and the tip: up while both knobs are open and the tip
     // is in the centre cup, down otherwise.
     void FollowEthaneFlow();
+
+    // One device of the cleanup: its copy, the working device it takes the place of, and
+    // what puts the copy away. Resolved once, when play begins.
+    struct FCleanupDevice
+    {
+        AActor* Copy = nullptr;            // null: logged, the cleanup is never done
+        AActor* Device = nullptr;          // null: nothing leaves for the copy
+        const FProperty* OnTable = nullptr; // the copy's flag, when that puts it away
+        AActor* Partner = nullptr;         // the copy it goes onto, when that puts it away
+        bool bByBox = false;               // the goggles: content's own box on the cart
+        bool bSimulates = false;           // the copy lies loose under physics once in play
+    };
+
+    // Takes the copies out of play until the cleanup and readies what content adds to them.
+    void BeginCleanup();
+    // At step 38: the copies come into play as their devices leave, then one is highlighted
+    // at a time until each is put away.
+    void TickCleanup(std::optional<int32> Step);
+    void StartCleanup();
+    bool IsPutAway(const FCleanupDevice& Device) const;
+    void Highlight(AActor* Copy);
+
+    TArray<FCleanupDevice> CleanupDevices;
+    int32 CleanupNext = INDEX_NONE; // the device highlighted now; INDEX_NONE before the cleanup
+    UClass* CartClass = nullptr;
+    bool bCleanGogglesOnCart = false;
+    UMaterialInterface* HighlightMaterial = nullptr;
+    UAudioComponent* BoardChime = nullptr;
 
     TArray<FGearStep> GearSteps;
     const FProperty* GlovesFlag = nullptr;
