@@ -390,9 +390,12 @@ const FCleanupRule CleanupRules[] = {
 
 UPrimitiveComponent* BodyOf(const AActor* Actor) { return Actor ? Cast<UPrimitiveComponent>(Actor->GetRootComponent()) : nullptr; }
 
-// Out of play: not seen, not touched, not ticking, not falling.
+// Out of play: not seen, not touched, not ticking, not falling. One still in a hand leaves
+// it, so letting go later drops nothing.
 void TakeOutOfPlay(AActor* Actor)
 {
+    if (PropRules::AsHand(Actor->GetAttachParentActor()))
+        Actor->DetachFromActor(FDetachmentTransformRules::KeepWorldTransform);
     Actor->SetActorHiddenInGame(true);
     Actor->SetActorEnableCollision(false);
     Actor->SetActorTickEnabled(false);
