@@ -117,7 +117,7 @@ struct FScratchScript
 }
 
 // The parts the game code relies on having made for itself are never replaced, and what
-// content could not write is not written.
+// content could not write is not written; the step and the flags content sets stay writable.
 TEST(LabScriptSet, WhatTheGameCodeReliesOnIsRefusedWithItsLine)
 {
     const FScratchScript Script;
@@ -127,12 +127,16 @@ TEST(LabScriptSet, WhatTheGameCodeReliesOnIsRefusedWithItsLine)
                  "set Pawn.LeftController None\n"
                  "set Gloves.BoxComp None\n"
                  "set RightHand.ArcSpline None\n"
-                 "set Level.Status 0\n");
+                 "set Level.Status 0\n"
+                 "set Gloves.Is_Weard_Gloves true\n"
+                 "set Coat.Is_Weard_Coat true\n"
+                 "set Goggles.Is_Weard true\n");
     const FRun Run = RunScript(Script.Path);
     EXPECT_EQ(Run.Exit, SessionBadInput);
     for (int Line = 2; Line <= 6; ++Line)
         EXPECT_NE(Run.Err.find(Script.Path + ":" + std::to_string(Line) + ": "), std::string::npos) << Line << "\n" << Run.Err;
-    EXPECT_EQ(Run.Err.find(Script.Path + ":7: "), std::string::npos) << Run.Err;
+    for (int Line = 7; Line <= 10; ++Line)
+        EXPECT_EQ(Run.Err.find(Script.Path + ":" + std::to_string(Line) + ": "), std::string::npos) << Line << "\n" << Run.Err;
     EXPECT_NE(Run.Err.find("'Board.TextComp1' cannot be set: it holds 'TextLine1', a component 'Board' made for itself"), std::string::npos)
         << Run.Err;
 }
