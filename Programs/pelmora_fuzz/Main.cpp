@@ -268,7 +268,12 @@ bool MutateJson(std::string& Text, const FVocabulary& V, FRandom& R)
             break;
         default:
             if (Node.is_object() && Node.contains("class"))
-                Node["properties"][Key] = Value(R, V);
+            {
+                nlohmann::json& Properties = Node["properties"];
+                if (!Properties.is_object())
+                    Properties = nlohmann::json::object();
+                Properties[Key] = Value(R, V);
+            }
             break;
         }
     }
@@ -618,8 +623,11 @@ int main(int Argc, char** Argv)
 
     // A folder of its own for each job: a copy of the content and the settings, the input,
     // and a short script that plays a level or an asset.
+    // Only the fuzzer's own folders are cleared: the output folder may hold anything else.
     const fs::path OutDir = fs::absolute(O.Out);
-    fs::remove_all(OutDir);
+    fs::remove_all(OutDir / "crashes");
+    for (int J = 0; J < O.Jobs; ++J)
+        fs::remove_all(OutDir / ("job" + std::to_string(J)));
     fs::create_directories(OutDir / "crashes");
     const std::string Probe = "wait 3\nhead 10 0 168 yaw 25\nhand left 35 -25 110\nhand right 40 25 120 over 5\npress GrabLeft\n"
                               "wait 2\nrelease GrabLeft\nteleport right -150 -80 facing -90\nwait 5\n";
