@@ -85,8 +85,9 @@ TEST(LabWalkthrough, EveryStepTheGearMovesOnHasShownItsInstructionFirst)
         {
             const int From = E["from"], To = E["to"];
             Steps.push_back({From, To});
-            // The gear's steps, and the workstation's on the desk, which the content's flag lets go.
-            if (From == 0 || From == 34 || From == 35 || From == 36)
+            // The gear's steps, and the workstation's on the desk and back in the hood, which the
+            // content's flags let go.
+            if (From == 0 || From == 34 || From == 35 || From == 36 || From == 37)
             {
                 EXPECT_TRUE(InstructionSeen[From]) << "step " << From << " left before the board showed its instruction";
             }
@@ -102,7 +103,9 @@ TEST(LabWalkthrough, EveryStepTheGearMovesOnHasShownItsInstructionFirst)
     const std::vector<std::pair<int, int>> MainPath = {{40, 0}, {0, 34}, {34, 35}, {35, 36}, {36, 1}, {1, 2}, {2, 3}, {3, 4},
                                                        {4, 5},  {5, 6},  {6, 7},   {7, 8},   {8, 9},  {9, 10}, {10, 11},
                                                        {11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 18},
-                                                       {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24}};
+                                                       {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},
+                                                       {24, 25}, {25, 26}, {26, 27}, {27, 28}, {28, 29}, {29, 30}, {30, 31},
+                                                       {31, 32}, {32, 37}, {37, 33}};
     EXPECT_EQ(Steps, MainPath);
     EXPECT_EQ(InstructionOf(0)[1], "you need to put on the gloves.");
 }
@@ -143,8 +146,10 @@ TEST(LabWalkthrough, NoVoiceCueOfOneStepPlaysOnUnderTheNext)
     // small knob again, the large knob and the Petri dish; then the tweezers, the grid, the
     // plunger, START, the pipette, the sample, the side port, the grid through it, the
     // workstation, CONTINUE (steps 21 and 23 have no cue of their own) and the tweezers off
-    // the plunger.
-    ASSERT_EQ(Cues.size(), 27u);
+    // the plunger; then the grid box, the temporary dewar, the grid-box tweezers, the storage
+    // dewar, the tube, the grid box out and into the tube, the last step, the workstation back
+    // (neither it nor the thanks stop the cue before them) and the thanks.
+    ASSERT_EQ(Cues.size(), 37u);
     for (size_t I = 1; I < Cues.size(); ++I)
     {
         EXPECT_GE(Cues[I].Start, Cues[I - 1].End - 1e-3) << Cues[I].Name << " starts at frame " << Cues[I].Start << " while "

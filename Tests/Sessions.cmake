@@ -14,15 +14,15 @@ function(pelmora_session name exit match)
 endfunction()
 
 # The walkthrough in the lab, as the README's main command runs it.
-pelmora_session(Walkthrough 0 "summary: step 24, Score 82\\.0, Errors 6, isFinished false"
+pelmora_session(Walkthrough 0 "summary: step 33, Score 112\\.0, Errors -4, isFinished true"
                 run --quiet)
 pelmora_session(WalkthroughBoard 0 "step 40 at the start\n +\\| Testline1.*step 40 -> 0\n +\\| Welcome to our Pelmora Training Module!"
                 run)
-pelmora_session(WalkthroughAt45Hz 0 "summary: step 24,.* at 45 Hz"
+pelmora_session(WalkthroughAt45Hz 0 "summary: step 33,.* at 45 Hz"
                 run --quiet --rate 45)
-pelmora_session(WalkthroughOculus 0 "hmd OculusHMD.*summary: step 24,"
+pelmora_session(WalkthroughOculus 0 "hmd OculusHMD.*summary: step 33,"
                 run --hmd OculusHMD)
-pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":24"
+pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":33"
                 run --quiet --json)
 
 # Short scripts with expect lines.
