@@ -85,9 +85,9 @@ TEST(LabWalkthrough, EveryStepTheGearMovesOnHasShownItsInstructionFirst)
         {
             const int From = E["from"], To = E["to"];
             Steps.push_back({From, To});
-            // The gear's steps, and the workstation's on the desk and back in the hood, which the
-            // content's flags let go.
-            if (From == 0 || From == 34 || From == 35 || From == 36 || From == 37)
+            // The gear's steps, the workstation's on the desk and back in the hood, which the
+            // content's flags let go, and the thanks before the cleanup.
+            if (From == 0 || From == 34 || From == 35 || From == 36 || From == 37 || From == 33)
             {
                 EXPECT_TRUE(InstructionSeen[From]) << "step " << From << " left before the board showed its instruction";
             }
@@ -105,7 +105,7 @@ TEST(LabWalkthrough, EveryStepTheGearMovesOnHasShownItsInstructionFirst)
                                                        {11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 18},
                                                        {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},
                                                        {24, 25}, {25, 26}, {26, 27}, {27, 28}, {28, 29}, {29, 30}, {30, 31},
-                                                       {31, 32}, {32, 37}, {37, 33}};
+                                                       {31, 32}, {32, 37}, {37, 33}, {33, 38}};
     EXPECT_EQ(Steps, MainPath);
     EXPECT_EQ(InstructionOf(0)[1], "you need to put on the gloves.");
 }
@@ -155,4 +155,54 @@ TEST(LabWalkthrough, NoVoiceCueOfOneStepPlaysOnUnderTheNext)
         EXPECT_GE(Cues[I].Start, Cues[I - 1].End - 1e-3) << Cues[I].Name << " starts at frame " << Cues[I].Start << " while "
                                                           << Cues[I - 1].Name << " speaks until " << Cues[I - 1].End;
     }
+}
+
+TEST(LabWalkthrough, TheCleanupPutsEveryCopyAwayOneHighlightedAtATimeAndCompletesTheProcedure)
+{
+    const FWalkthrough& Run = Walkthrough();
+    ASSERT_EQ(Run.Exit, Runner::SessionRanToEnd);
+    const std::vector<std::string> Order = {"CleanPetridishCover", "CleanPetridish", "CleanTweezers", "CleanPipette",
+                                            "CleanSampleRack",     "CleanDewarCap",  "CleanDewar",    "CleanGridBoxTweezers",
+                                            "CleanFreezingDewar",  "CleanGoggles"};
+    // What the level script says of the cleanup, in order: each copy highlighted, then put away.
+    std::vector<std::string> Said;
+    bool bAtCleanup = false;
+    double CompleteAt = -1.0;
+    for (const nlohmann::json& E : Run.Events)
+    {
+        const std::string Kind = E["event"];
+        if (Kind == "step" && E["to"] == 38)
+            bAtCleanup = true;
+        if (Kind == "log" && E["category"] == "LogLabLevel")
+        {
+            const std::string Text = E["text"];
+            if (Text.rfind("cleanup: ", 0) == 0)
+            {
+                EXPECT_TRUE(bAtCleanup || Text.find("(1 of 10)") != std::string::npos) << Text << " before step 38";
+                Said.push_back(Text.substr(9));
+            }
+        }
+        if (Kind == "complete")
+        {
+            EXPECT_LT(CompleteAt, 0.0) << "the procedure is complete once";
+            EXPECT_EQ(Said.size(), 2 * Order.size()) << "complete before every copy is put away";
+            CompleteAt = E["time"];
+        }
+        if (Kind == "summary")
+        {
+            EXPECT_EQ(E["step"], 38);
+            EXPECT_EQ(E["isFinished"], true);
+            EXPECT_EQ(E["complete"], true);
+            EXPECT_NEAR(E["completeSeconds"].get<double>(), CompleteAt, 1e-3);
+        }
+    }
+    std::vector<std::string> Expected;
+    for (size_t I = 0; I < Order.size(); ++I)
+    {
+        const std::string Of = " (" + std::to_string(I + 1) + " of 10)";
+        Expected.push_back(Order[I] + " is highlighted" + Of);
+        Expected.push_back(Order[I] + " is put away" + Of);
+    }
+    EXPECT_EQ(Said, Expected);
+    EXPECT_GT(CompleteAt, 0.0);
 }

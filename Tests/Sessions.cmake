@@ -14,15 +14,15 @@ function(pelmora_session name exit match)
 endfunction()
 
 # The walkthrough in the lab, as the README's main command runs it.
-pelmora_session(Walkthrough 0 "summary: step 33, Score 112\\.0, Errors -4, isFinished true"
+pelmora_session(Walkthrough 0 "summary: step 38, Score 115\\.0, Errors -5, isFinished true, procedure complete after [0-9.]+ s of training"
                 run --quiet)
 pelmora_session(WalkthroughBoard 0 "step 40 at the start\n +\\| Testline1.*step 40 -> 0\n +\\| Welcome to our Pelmora Training Module!"
                 run)
-pelmora_session(WalkthroughAt45Hz 0 "summary: step 33,.* at 45 Hz"
+pelmora_session(WalkthroughAt45Hz 0 "summary: step 38,.*procedure complete.* at 45 Hz"
                 run --quiet --rate 45)
-pelmora_session(WalkthroughOculus 0 "hmd OculusHMD.*summary: step 33,"
+pelmora_session(WalkthroughOculus 0 "hmd OculusHMD.*summary: step 38,[^\n]*procedure complete"
                 run --hmd OculusHMD)
-pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":33"
+pelmora_session(WalkthroughJson 0 "\"event\":\"summary\",[^\n]*\"step\":38,[^\n]*\"complete\":true"
                 run --quiet --json)
 
 # Short scripts with expect lines.
