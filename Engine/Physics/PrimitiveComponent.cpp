@@ -353,7 +353,17 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
             if (!Relative.Equals(WeldedRelative, 1e-3f))
             {
                 WeldedRelative = Relative;
-                WeldRoot->RebuildBodyShape();
+                // Only a part of the body's shape reshapes (and wakes) the body; a welded trigger
+                // or a mesh without collision rides along without touching it.
+                Phys::Shape Own;
+                if (IsPhysicsCollisionEnabled())
+                {
+                    GetCollisionShape(Own);
+                }
+                if (!Own.IsEmpty())
+                {
+                    WeldRoot->RebuildBodyShape();
+                }
             }
         }
     }

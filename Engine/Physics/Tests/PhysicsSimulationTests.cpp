@@ -1,6 +1,9 @@
 #include "Physics/Tests/PhysicsTestTypes.h"
 
 #include "Physics/SphereComponent.h"
+#include "Physics/StaticMeshComponent.h"
+
+#include <string>
 
 namespace
 {
@@ -142,6 +145,64 @@ TEST_F(FBodies, WeldedPartsJoinTheBodyAndTriggersRideAlong)
     Frames(300);
     EXPECT_NEAR(Foot->GetComponentLocation().Z, 10.0f, 0.6f);
     EXPECT_NEAR(Body->GetActorLocation().Z, 30.0f, 0.6f);
+}
+
+// A part that is no part of the body's shape (a trigger, a mesh without collision) moved on
+// its own every frame, as a settling liquid surface is, leaves the resting body asleep; a
+// part that is reshapes it and wakes it.
+TEST_F(FBodies, OnlyAWeldedPartOfTheShapeWakesTheBodyWhenItMoves)
+{
+    struct FCase
+    {
+        const char* Name;
+        bool bWakes;
+    };
+    for (const FCase& C : {FCase{"Trigger", false}, FCase{"MeshWithoutCollision", false}, FCase{"Foot", true}})
+    {
+        SCOPED_TRACE(C.Name);
+        TearDown();
+        SetUp();
+        Floor();
+        AOverlapTestActor* Body = Crate("Crate", FVector(0, 0, 10));
+        UPrimitiveComponent* Part = nullptr;
+        if (std::string(C.Name) == "Trigger")
+        {
+            USphereComponent* Sensor = Body->Add<USphereComponent>("Part", Body->Box);
+            Sensor->SetSphereRadius(5);
+            Part = Sensor;
+        }
+        else if (std::string(C.Name) == "MeshWithoutCollision")
+        {
+            Part = Body->Add<UStaticMeshComponent>("Part", Body->Box);
+        }
+        else
+        {
+            UBoxComponent* Foot = Body->Add<UBoxComponent>("Part", Body->Box);
+            Foot->SetCollisionProfileName(FName("PhysicsActor"));
+            Foot->SetBoxExtent(FVector(2.0f));
+            Part = Foot;
+        }
+        Part->SetRelativeLocation(FVector(0, 0, 5));
+        ASSERT_TRUE(Part->IsWelded());
+        World->BeginPlay();
+        Body->Box->SetSimulatePhysics(true);
+        Frames(300);
+        ASSERT_FALSE(Body->Box->RigidBodyIsAwake());
+        const FVector Rest = Body->GetActorLocation();
+
+        bool bWoken = false;
+        for (int32 I = 1; I <= 120; ++I)
+        {
+            Part->SetRelativeLocation(FVector(0, 0, 5.0f - 0.01f * float(I)));
+            Frames(1);
+            bWoken = bWoken || Body->Box->RigidBodyIsAwake();
+        }
+        EXPECT_EQ(bWoken, C.bWakes);
+        if (!C.bWakes)
+        {
+            EXPECT_EQ(Body->GetActorLocation(), Rest);
+        }
+    }
 }
 
 TEST_F(FBodies, AttachingASimulatingBodyStopsItsSimulation)
