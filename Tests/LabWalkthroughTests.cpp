@@ -161,9 +161,9 @@ TEST(LabWalkthrough, TheCleanupPutsEveryCopyAwayOneHighlightedAtATimeAndComplete
 {
     const FWalkthrough& Run = Walkthrough();
     ASSERT_EQ(Run.Exit, Runner::SessionRanToEnd);
-    const std::vector<std::string> Order = {"CleanPetridishCover", "CleanPetridish", "CleanTweezers", "CleanPipette",
-                                            "CleanSampleRack",     "CleanDewarCap",  "CleanDewar",    "CleanGridBoxTweezers",
-                                            "CleanFreezingDewar",  "CleanGoggles"};
+    const std::vector<std::string> Order = {"CleanGoggles",    "CleanPetridishCover", "CleanPetridish", "CleanTweezers",
+                                            "CleanPipette",    "CleanSampleRack",     "CleanDewarCap",  "CleanDewar",
+                                            "CleanGridBoxTweezers", "CleanFreezingDewar"};
     // What the level script says of the cleanup, in order: each copy highlighted, then put away.
     std::vector<std::string> Said;
     bool bAtCleanup = false;

@@ -364,8 +364,9 @@ enum class ECleanupBy
     GogglesBox // the goggles' box, which content places on them, has touched the cart
 };
 
-// The copies in the order they are highlighted, round the bench from the instrument's end to
-// the storage corner, then the gear table; each with the device whose place it takes.
+// The copies in the order they are highlighted: the gear table's first, on the way in from the
+// hood, then round the bench from the instrument's end to the storage corner; each with the
+// device whose place it takes.
 struct FCleanupRule
 {
     const char* CopyClass;
@@ -376,6 +377,7 @@ struct FCleanupRule
 };
 
 const FCleanupRule CleanupRules[] = {
+    {"GX_CleanLabGoggleActor", "GX_LabGoggleActor", ECleanupBy::GogglesBox, nullptr, true},
     {"GX_CleanPetridishCoverActor", "GX_PetridishCoverActor", ECleanupBy::OntoCopy, "GX_CleanPetridishActor", false},
     {"GX_CleanPetridishActor", "GX_PetridishActor", ECleanupBy::Flag, nullptr, false},
     {"GX_CleanTweezerActor", "GX_TweezerActor", ECleanupBy::Flag, nullptr, true},
@@ -385,7 +387,6 @@ const FCleanupRule CleanupRules[] = {
     {"GX_CleanDewarActor", "GX_DewarActor", ECleanupBy::Flag, nullptr, true},
     {"GX_CleanGridBoxTweezerActor", "GX_GridBoxTweezerActor", ECleanupBy::Flag, nullptr, true},
     {"GX_CleanFreezingDewarActor", "GX_FreezingDewarActor", ECleanupBy::Flag, nullptr, true},
-    {"GX_CleanLabGoggleActor", "GX_LabGoggleActor", ECleanupBy::GogglesBox, nullptr, true},
 };
 
 UPrimitiveComponent* BodyOf(const AActor* Actor) { return Actor ? Cast<UPrimitiveComponent>(Actor->GetRootComponent()) : nullptr; }
