@@ -7,18 +7,6 @@ namespace
 bool GInitialized = false;
 }
 
-TArray<std::function<void()>>& FEngineLoop::OnPostEngineInit()
-{
-    static TArray<std::function<void()>> Hooks;
-    return Hooks;
-}
-
-TArray<std::function<void()>>& FEngineLoop::OnPreExit()
-{
-    static TArray<std::function<void()>> Hooks;
-    return Hooks;
-}
-
 bool FEngineLoop::PreInit()
 {
     if (GInitialized)
@@ -39,10 +27,6 @@ bool FEngineLoop::PreInit()
         Class->GetDefaultObject(true);
     }
     GInitialized = true;
-    for (const std::function<void()>& Hook : OnPostEngineInit())
-    {
-        Hook();
-    }
     return true;
 }
 
@@ -51,10 +35,6 @@ void FEngineLoop::Exit()
     if (!GInitialized)
     {
         return;
-    }
-    for (const std::function<void()>& Hook : OnPreExit())
-    {
-        Hook();
     }
     FModuleManager::Get().UnloadModulesAtShutdown();
     ShutdownObjectSystem();

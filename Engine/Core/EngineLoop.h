@@ -10,15 +10,11 @@
 // PreInit: loads the primary game module by name (the one IMPLEMENT_PRIMARY_GAME_MODULE
 // registered, if any), processes the queued class and enum registrations
 // (building every class's reflection data), then builds every class's default object, so each
-// constructor runs once per class before any level loads. Then runs the OnPostEngineInit hooks.
-// Exit: runs the OnPreExit hooks, unloads the modules and frees every object.
+// constructor runs once per class before any level loads.
+// Exit: unloads the modules and frees every object.
 struct FEngineLoop
 {
     static bool PreInit();
     static void Exit();
     static bool IsInitialized();
-
-    // Later start-up steps of other engine areas (settings, worlds) hook in here.
-    static TArray<std::function<void()>>& OnPostEngineInit();
-    static TArray<std::function<void()>>& OnPreExit();
 };

@@ -351,20 +351,15 @@ void AActor::AddActorLocalRotation(const FRotator& DeltaRotation, bool bSweep, F
     }
 }
 
-bool AActor::TeleportTo(const FVector& DestLocation, const FRotator& DestRotation, bool bIsATest, bool bNoCheck)
+bool AActor::TeleportTo(const FVector& DestLocation, const FRotator& DestRotation, bool bIsATest, bool /*bNoCheck*/)
 {
     if (!RootComponent || IsPendingKill())
     {
         return false;
     }
-    FVector Location = DestLocation;
-    if (!bNoCheck && World && !World->FindTeleportSpot(this, Location, DestRotation))
-    {
-        return false;
-    }
     if (!bIsATest)
     {
-        RootComponent->SetWorldLocationAndRotation(Location, DestRotation, false, nullptr, ETeleportType::TeleportPhysics);
+        RootComponent->SetWorldLocationAndRotation(DestLocation, DestRotation, false, nullptr, ETeleportType::TeleportPhysics);
     }
     return true;
 }

@@ -105,8 +105,8 @@ public:
     void AddActorWorldRotation(const FRotator& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
     void AddActorLocalOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
     void AddActorLocalRotation(const FRotator& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-    // Moves the actor as a teleport. With bIsATest nothing moves. Unless bNoCheck, the
-    // world's placement test may refuse the spot (then false and nothing moves).
+    // Moves the actor as a teleport; with bIsATest nothing moves. The world has no placement
+    // test, so every spot is free and bNoCheck changes nothing.
     bool TeleportTo(const FVector& DestLocation, const FRotator& DestRotation, bool bIsATest = false, bool bNoCheck = false);
 
     // --- Visibility and collision -------------------------------------------------------------

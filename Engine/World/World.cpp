@@ -42,7 +42,6 @@ void UWorld::DestroyWorld()
         return;
     }
     bIsTearingDown = true;
-    FWorldHooks::RunEvent(EWorldEvent::TearingDown, *this);
     for (AActor* Actor : TArray<AActor*>(PersistentLevel->Actors))
     {
         if (!Actor->IsPendingKill())
@@ -110,18 +109,8 @@ AActor* UWorld::SpawnActorInternal(UClass* Class, const FTransform& Transform, b
         UE_LOG(LogTemp, Error, TEXT("SpawnActor failed: the name %s is already taken in the level"), *Params.Name.ToString());
         return nullptr;
     }
-    AActor* Defaults = Class->GetDefaultObject<AActor>();
-    ESpawnActorCollisionHandlingMethod Method = Params.SpawnCollisionHandlingOverride;
-    if (Method == ESpawnActorCollisionHandlingMethod::Undefined)
-    {
-        Method = Defaults ? Defaults->SpawnCollisionHandlingMethod : ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
-    }
-    if ((Method == ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding || Method == ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButDontSpawnIfColliding) &&
-        !FWorldHooks::IsFreeToSpawn(*this, Class, Transform))
-    {
-        UE_LOG(LogTemp, Log, TEXT("SpawnActor of %s refused: the place is taken"), *Class->GetName());
-        return nullptr;
-    }
+    // The class's default object exists before its first instance, as at engine start-up.
+    Class->GetDefaultObject();
 
     AActor* Actor = static_cast<AActor*>(StaticConstructObject(Class, PersistentLevel, Params.Name, RF_NoFlags, AActor::StaticClass()));
     Actor->World = this;
@@ -259,7 +248,6 @@ void UWorld::BeginPlay()
         }
     }
     bBegunPlay = true;
-    FWorldHooks::RunEvent(EWorldEvent::BeginPlayFinished, *this);
 }
 
 void UWorld::Tick(float DeltaSeconds)
@@ -283,14 +271,7 @@ void UWorld::Tick(float DeltaSeconds)
             }
         }
     }
-    FWorldHooks::RunTick(EWorldTickPhase::PostActors, *this, DeltaSeconds);
     FWorldHooks::RunTick(EWorldTickPhase::Physics, *this, DeltaSeconds);
     TimerManager->Tick(DeltaSeconds);
-    FWorldHooks::RunTick(EWorldTickPhase::PostTimers, *this, DeltaSeconds);
     CollectGarbage();
-}
-
-bool UWorld::FindTeleportSpot(AActor* TestActor, FVector& TestLocation, const FRotator& TestRotation)
-{
-    return FWorldHooks::FindTeleportSpot(*this, TestActor, TestLocation, TestRotation);
 }

@@ -31,16 +31,8 @@ struct FActorSpawnParameters
 // One world: a persistent level of actors, a timer manager, the game mode and the players,
 // and the fixed-step frame.
 //
-// A frame (Tick):
-//   1. time advances by DeltaSeconds;
-//   2. Input hooks (simulated devices, input bindings);
-//   3. every actor that has begun play and can tick, in level order (actors spawned during
-//      this step first tick next frame; destroyed ones are skipped), each followed by its
-//      ticking components in creation order;
-//   4. PostActors hooks, then Physics hooks (simulation, overlap events);
-//   5. timers that came due (see FTimerManager);
-//   6. PostTimers hooks;
-//   7. the collector frees what was destroyed and nulls pointers to it.
+// A frame (Tick) goes as Engine/README.md's frame order says: the clock, the Input hooks,
+// the actor ticks, the Physics hooks, the timers, the collector.
 class UWorld : public UObject
 {
     GENERATED_BODY(UWorld, UObject)
@@ -140,8 +132,6 @@ public:
 
     // The default frame length of the fixed-step loop.
     float FixedDeltaSeconds = 1.0f / 90.0f;
-
-    bool FindTeleportSpot(AActor* TestActor, FVector& TestLocation, const FRotator& TestRotation);
 
     // --- Collision queries (simple collision only) ----------------------------------------
     // The first blocking hit on the segment: a component with query collision

@@ -13,10 +13,8 @@ namespace
 
     struct FHookTables
     {
-        std::vector<FNamed<FWorldHooks::FTickHook>> Tick[4];
+        std::vector<FNamed<FWorldHooks::FTickHook>> Tick[size_t(EWorldTickPhase::Physics) + 1];
         std::vector<FNamed<FWorldHooks::FEventHook>> Event[size_t(EWorldEvent::TornDown) + 1];
-        FWorldHooks::FEncroachHook Encroach;
-        FWorldHooks::FTeleportSpotHook TeleportSpot;
     };
 
     // Function-local so registrars of any translation unit may run first.
@@ -37,16 +35,6 @@ void FWorldHooks::AddEventHook(EWorldEvent Event, const char* Name, FEventHook H
     Tables().Event[size_t(Event)].push_back({FString(Name), std::move(Hook)});
 }
 
-void FWorldHooks::SetEncroachHook(FEncroachHook Hook)
-{
-    Tables().Encroach = std::move(Hook);
-}
-
-void FWorldHooks::SetTeleportSpotHook(FTeleportSpotHook Hook)
-{
-    Tables().TeleportSpot = std::move(Hook);
-}
-
 void FWorldHooks::RunTick(EWorldTickPhase Phase, UWorld& World, float DeltaSeconds)
 {
     for (const auto& Entry : Tables().Tick[size_t(Phase)])
@@ -61,14 +49,4 @@ void FWorldHooks::RunEvent(EWorldEvent Event, UWorld& World)
     {
         Entry.Hook(World);
     }
-}
-
-bool FWorldHooks::IsFreeToSpawn(UWorld& World, UClass* Class, const FTransform& Transform)
-{
-    return !Tables().Encroach || Tables().Encroach(World, Class, Transform);
-}
-
-bool FWorldHooks::FindTeleportSpot(UWorld& World, AActor* Actor, FVector& Location, const FRotator& Rotation)
-{
-    return !Tables().TeleportSpot || Tables().TeleportSpot(World, Actor, Location, Rotation);
 }
