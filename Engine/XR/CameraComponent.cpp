@@ -10,32 +10,7 @@ void UCameraComponent::RegisterReflection(TClassBuilder<UCameraComponent>& C)
     REFLECT_PROPERTY(C, bLockToHmd, CPF_EditAnywhere | CPF_BlueprintReadWrite);
 }
 
-namespace
-{
-TTrackedComponentList<UCameraComponent>& Registered()
-{
-    static TTrackedComponentList<UCameraComponent> List;
-    return List;
-}
-} // namespace
-
-void UCameraComponent::OnRegister()
-{
-    Super::OnRegister();
-    Registered().Add(this);
-}
-
-void UCameraComponent::OnUnregister()
-{
-    Registered().Remove(this);
-    Super::OnUnregister();
-}
-
-void UCameraComponent::BeginDestroy()
-{
-    Registered().Remove(this);
-    Super::BeginDestroy();
-}
+IMPLEMENT_TRACKED_COMPONENT(UCameraComponent, UpdateFromHMD)
 
 void UCameraComponent::UpdateFromHMD()
 {
@@ -43,9 +18,4 @@ void UCameraComponent::UpdateFromHMD()
     FVector Position;
     if (bLockToHmd && FXRSystem::Get().GetHMDPose(Orientation, Position))
         SetRelativeLocationAndRotation(Position, Orientation);
-}
-
-void UCameraComponent::UpdateAll(UWorld& World)
-{
-    Registered().ForEachIn(World, [](UCameraComponent* Component) { Component->UpdateFromHMD(); });
 }

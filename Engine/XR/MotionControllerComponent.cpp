@@ -9,32 +9,7 @@ void UMotionControllerComponent::RegisterReflection(TClassBuilder<UMotionControl
     REFLECT_PROPERTY(C, Hand, CPF_EditAnywhere | CPF_BlueprintReadWrite);
 }
 
-namespace
-{
-TTrackedComponentList<UMotionControllerComponent>& Registered()
-{
-    static TTrackedComponentList<UMotionControllerComponent> List;
-    return List;
-}
-} // namespace
-
-void UMotionControllerComponent::OnRegister()
-{
-    Super::OnRegister();
-    Registered().Add(this);
-}
-
-void UMotionControllerComponent::OnUnregister()
-{
-    Registered().Remove(this);
-    Super::OnUnregister();
-}
-
-void UMotionControllerComponent::BeginDestroy()
-{
-    Registered().Remove(this);
-    Super::BeginDestroy();
-}
+IMPLEMENT_TRACKED_COMPONENT(UMotionControllerComponent, UpdateTracking)
 
 void UMotionControllerComponent::UpdateTracking()
 {
@@ -43,9 +18,4 @@ void UMotionControllerComponent::UpdateTracking()
     bTracked = FXRSystem::Get().GetControllerPose(Hand, Orientation, Position);
     if (bTracked)
         SetRelativeLocationAndRotation(Position, Orientation);
-}
-
-void UMotionControllerComponent::UpdateAll(UWorld& World)
-{
-    Registered().ForEachIn(World, [](UMotionControllerComponent* Component) { Component->UpdateTracking(); });
 }

@@ -9,6 +9,13 @@ template <typename T>
 class TTrackedComponentList
 {
 public:
+    // The one list of T's components.
+    static TTrackedComponentList& Get()
+    {
+        static TTrackedComponentList List;
+        return List;
+    }
+
     void Add(T* Component)
     {
         for (T* Existing : Components)
@@ -44,3 +51,28 @@ public:
 private:
     std::vector<T*> Components;
 };
+
+// The tracking side of a component class the XR layer moves in the frame's input step: it is
+// listed from its registration until it unregisters or is destroyed, and UpdateAll moves the
+// listed ones of a world with Update. The class declares OnRegister, OnUnregister, BeginDestroy
+// and a static UpdateAll(UWorld&); this defines them.
+#define IMPLEMENT_TRACKED_COMPONENT(Class, Update)                                                          \
+    void Class::OnRegister()                                                                                \
+    {                                                                                                       \
+        Super::OnRegister();                                                                                \
+        TTrackedComponentList<Class>::Get().Add(this);                                                      \
+    }                                                                                                       \
+    void Class::OnUnregister()                                                                              \
+    {                                                                                                       \
+        TTrackedComponentList<Class>::Get().Remove(this);                                                   \
+        Super::OnUnregister();                                                                              \
+    }                                                                                                       \
+    void Class::BeginDestroy()                                                                              \
+    {                                                                                                       \
+        TTrackedComponentList<Class>::Get().Remove(this);                                                   \
+        Super::BeginDestroy();                                                                              \
+    }                                                                                                       \
+    void Class::UpdateAll(UWorld& World)                                                                    \
+    {                                                                                                       \
+        TTrackedComponentList<Class>::Get().ForEachIn(World, [](Class* Component) { Component->Update(); }); \
+    }
