@@ -52,3 +52,17 @@ struct FMeshMaterialSlot
     FName MaterialSlotName;
     UMaterialInterface* MaterialInterface = nullptr;
 };
+
+// What a mesh component reads of the asset it shows, whichever kind of mesh that is.
+class IMeshAsset
+{
+public:
+    // Null for no such socket (or no name).
+    virtual const FMeshSocket* FindSocket(FName InSocketName) const = 0;
+    // Null for an empty or unknown slot.
+    virtual UMaterialInterface* GetMaterial(int32 MaterialIndex) const = 0;
+    virtual int32 GetNumMaterials() const = 0;
+
+protected:
+    ~IMeshAsset() = default;
+};

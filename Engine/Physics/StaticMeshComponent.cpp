@@ -32,29 +32,9 @@ void UStaticMeshComponent::PostEditChangeProperty(FPropertyChangedEvent& Propert
     }
 }
 
-bool UStaticMeshComponent::DoesSocketExist(FName InSocketName) const
+const IMeshAsset* UStaticMeshComponent::GetMeshAsset() const
 {
-    return StaticMesh && StaticMesh->FindSocket(InSocketName);
-}
-
-FTransform UStaticMeshComponent::GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace) const
-{
-    const FMeshSocket* Socket = StaticMesh ? StaticMesh->FindSocket(InSocketName) : nullptr;
-    if (!Socket)
-    {
-        return Super::GetSocketTransform(InSocketName, TransformSpace);
-    }
-    return SocketTransformFromLocal(Socket->GetLocalTransform(), TransformSpace);
-}
-
-int32 UStaticMeshComponent::GetNumAssetMaterials() const
-{
-    return StaticMesh ? StaticMesh->GetNumMaterials() : 0;
-}
-
-UMaterialInterface* UStaticMeshComponent::GetAssetMaterial(int32 ElementIndex) const
-{
-    return StaticMesh ? StaticMesh->GetMaterial(ElementIndex) : nullptr;
+    return StaticMesh;
 }
 
 void UStaticMeshComponent::GetCollisionShape(Phys::Shape& OutShape) const

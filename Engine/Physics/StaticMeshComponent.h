@@ -21,14 +21,10 @@ public:
     // A mesh written by name (a level's or a script's value) takes effect as SetStaticMesh's does.
     void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
 
-    bool DoesSocketExist(FName InSocketName) const override;
-    FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
-
     void GetCollisionShape(Phys::Shape& OutShape) const override;
 
     UPROPERTY() UStaticMesh* StaticMesh = nullptr;
 
 protected:
-    int32 GetNumAssetMaterials() const override;
-    UMaterialInterface* GetAssetMaterial(int32 ElementIndex) const override;
+    const IMeshAsset* GetMeshAsset() const override;
 };

@@ -6,11 +6,18 @@ void UMeshComponent::RegisterReflection(TClassBuilder<UMeshComponent>& C)
     REFLECT_PROPERTY(C, OverrideMaterials, CPF_EditAnywhere);
 }
 
+int32 UMeshComponent::GetNumAssetMaterials() const
+{
+    const IMeshAsset* Asset = GetMeshAsset();
+    return Asset ? Asset->GetNumMaterials() : 0;
+}
+
 UMaterialInterface* UMeshComponent::GetMaterial(int32 ElementIndex) const
 {
     if (OverrideMaterials.IsValidIndex(ElementIndex) && OverrideMaterials[ElementIndex])
         return OverrideMaterials[ElementIndex];
-    return GetAssetMaterial(ElementIndex);
+    const IMeshAsset* Asset = GetMeshAsset();
+    return Asset ? Asset->GetMaterial(ElementIndex) : nullptr;
 }
 
 void UMeshComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Material)
@@ -20,4 +27,19 @@ void UMeshComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Materia
     while (OverrideMaterials.Num() <= ElementIndex)
         OverrideMaterials.Add(nullptr);
     OverrideMaterials[ElementIndex] = Material;
+}
+
+bool UMeshComponent::DoesSocketExist(FName InSocketName) const
+{
+    const IMeshAsset* Asset = GetMeshAsset();
+    return Asset && Asset->FindSocket(InSocketName);
+}
+
+FTransform UMeshComponent::GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace) const
+{
+    const IMeshAsset* Asset = GetMeshAsset();
+    const FMeshSocket* Socket = Asset ? Asset->FindSocket(InSocketName) : nullptr;
+    if (!Socket)
+        return Super::GetSocketTransform(InSocketName, TransformSpace);
+    return SocketTransformFromLocal(Socket->GetLocalTransform(), TransformSpace);
 }

@@ -2,10 +2,11 @@
 
 #include "CoreMinimal.h"
 #include "Assets/Material.h"
+#include "Assets/MeshTypes.h"
 #include "Physics/PrimitiveComponent.h"
 
-// A component that shows a mesh asset: the asset's material slots, each of which the game may
-// override. Subclasses say which asset they show.
+// A component that shows a mesh asset: the asset's sockets and material slots, each slot of
+// which the game may override. Subclasses say which asset they show.
 class UMeshComponent : public UPrimitiveComponent
 {
     GENERATED_BODY(UMeshComponent, UPrimitiveComponent)
@@ -18,9 +19,16 @@ public:
     // Overrides the asset's material of a slot; a null material goes back to the asset's.
     void SetMaterial(int32 ElementIndex, UMaterialInterface* Material) override;
 
+    // The asset's sockets; a name it lacks (or none) gives the component's own transform.
+    bool DoesSocketExist(FName InSocketName) const override;
+    FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
+
     UPROPERTY() TArray<UMaterialInterface*> OverrideMaterials;
 
 protected:
-    virtual int32 GetNumAssetMaterials() const { return 0; }
-    virtual UMaterialInterface* GetAssetMaterial(int32) const { return nullptr; }
+    // The mesh asset shown; null without one.
+    virtual const IMeshAsset* GetMeshAsset() const { return nullptr; }
+
+private:
+    int32 GetNumAssetMaterials() const;
 };

@@ -59,25 +59,7 @@ void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType,
         AnimScriptInstance->NativeUpdateAnimation(DeltaTime);
 }
 
-bool USkeletalMeshComponent::DoesSocketExist(FName InSocketName) const
+const IMeshAsset* USkeletalMeshComponent::GetMeshAsset() const
 {
-    return SkeletalMesh && SkeletalMesh->FindSocket(InSocketName);
-}
-
-FTransform USkeletalMeshComponent::GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace) const
-{
-    const FMeshSocket* Socket = SkeletalMesh ? SkeletalMesh->FindSocket(InSocketName) : nullptr;
-    if (!Socket)
-        return Super::GetSocketTransform(InSocketName, TransformSpace);
-    return SocketTransformFromLocal(Socket->GetLocalTransform(), TransformSpace);
-}
-
-int32 USkeletalMeshComponent::GetNumAssetMaterials() const
-{
-    return SkeletalMesh ? SkeletalMesh->GetNumMaterials() : 0;
-}
-
-UMaterialInterface* USkeletalMeshComponent::GetAssetMaterial(int32 ElementIndex) const
-{
-    return SkeletalMesh ? SkeletalMesh->GetMaterial(ElementIndex) : nullptr;
+    return SkeletalMesh;
 }

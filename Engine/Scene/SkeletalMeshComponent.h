@@ -36,9 +36,6 @@ public:
 
     void SetCastShadow(bool bNewCastShadow) { CastShadow = bNewCastShadow; }
 
-    bool DoesSocketExist(FName InSocketName) const override;
-    FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
-
     void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
     UPROPERTY() USkeletalMesh* SkeletalMesh = nullptr;
@@ -49,8 +46,7 @@ public:
     USkeletalMeshComponent();
 
 protected:
-    int32 GetNumAssetMaterials() const override;
-    UMaterialInterface* GetAssetMaterial(int32 ElementIndex) const override;
+    const IMeshAsset* GetMeshAsset() const override;
 
 private:
     void InitAnim();
