@@ -11,30 +11,6 @@ void UAudioComponent::RegisterReflection(TClassBuilder<UAudioComponent>& C)
     REFLECT_PROPERTY(C, Sound, CPF_EditAnywhere | CPF_BlueprintReadWrite, EAccess::Public);
 }
 
-namespace
-{
-    FPlaybackRecord MakeRecord(const UAudioComponent& Comp, EPlaybackEvent Event, const USoundBase* Sound)
-    {
-        FPlaybackRecord R;
-        R.Event = Event;
-        R.Component = &Comp;
-        R.ComponentName = Comp.GetName();
-        if (const AActor* Owner = Comp.GetOwner())
-        {
-            R.OwnerName = Owner->GetName();
-        }
-        if (Sound)
-        {
-            R.AssetPath = Sound->GetPathName();
-        }
-        if (const UWorld* World = Comp.GetWorld())
-        {
-            R.Frame = World->GetFrameNumber();
-        }
-        return R;
-    }
-}
-
 UAudioComponent::UAudioComponent()
 {
     bAutoActivate = true;
@@ -66,7 +42,7 @@ void UAudioComponent::Play(float StartTime)
     {
         return;
     }
-    FPlaybackRecord R = MakeRecord(*this, EPlaybackEvent::SoundPlay, Sound);
+    FPlaybackRecord R = FPlaybackRecord::Make(*this, EPlaybackEvent::SoundPlay, Sound);
     R.StartTime = StartTime;
     R.bWasRunning = IsPlaying();
     GetPlaybackLog().Add(std::move(R));
@@ -78,7 +54,7 @@ void UAudioComponent::Play(float StartTime)
 
 void UAudioComponent::Stop()
 {
-    FPlaybackRecord R = MakeRecord(*this, EPlaybackEvent::SoundStop, Sound);
+    FPlaybackRecord R = FPlaybackRecord::Make(*this, EPlaybackEvent::SoundStop, Sound);
     R.bWasRunning = IsPlaying();
     GetPlaybackLog().Add(std::move(R));
 

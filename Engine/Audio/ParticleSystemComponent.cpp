@@ -2,7 +2,6 @@
 
 #include "Assets/ParticleSystem.h"
 #include "Audio/PlaybackLog.h"
-#include "World/World.h"
 
 IMPLEMENT_CLASS(UParticleSystemComponent, "/Script/Engine")
 
@@ -20,20 +19,8 @@ namespace
         {
             return;
         }
-        FPlaybackRecord R;
-        R.Event = Event;
-        R.Component = &Comp;
-        R.ComponentName = Comp.GetName();
+        FPlaybackRecord R = FPlaybackRecord::Make(Comp, Event, Comp.Template);
         R.bWasRunning = bWasRunning;
-        if (const AActor* Owner = Comp.GetOwner())
-        {
-            R.OwnerName = Owner->GetName();
-        }
-        R.AssetPath = Comp.Template->GetPathName();
-        if (const UWorld* World = Comp.GetWorld())
-        {
-            R.Frame = World->GetFrameNumber();
-        }
         GetPlaybackLog().Add(std::move(R));
     }
 }

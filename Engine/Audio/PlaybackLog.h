@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 
 class UActorComponent;
+class UObject;
 
 // What the audio and particle components did, in order. There is no sound output
 // or particle rendering here; tests and the session runner read this instead.
@@ -27,6 +28,9 @@ struct FPlaybackRecord
     // SoundStop / ParticleDeactivate: something was playing or active.
     // SoundPlay / ParticleActivate: it restarted something already running.
     bool bWasRunning = false;
+
+    // Event of Component, with its names, Asset's path (none for null) and its world's frame.
+    static FPlaybackRecord Make(const UActorComponent& Component, EPlaybackEvent Event, const UObject* Asset);
 };
 
 class FPlaybackLog
