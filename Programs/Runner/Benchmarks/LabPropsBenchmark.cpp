@@ -1,0 +1,140 @@
+// What resting props cost the lab. The lab's level with N grabbable props (GX_DynamicActor,
+// 4 cm cubes) added, run by the runner as `pelmora run --level ... --script ...` would:
+//
+// BM_IdleLabFrame/N: the trainee stands still for 180 frames; props stand 4 cm apart at the
+// back of the room. Counters: frame_mean_us over the frames after the first, and prop_ns,
+// what each prop adds to that frame against the lab without props (N = 0 runs first).
+// Target: prop_ns <= 20 at every N (what is left is the tick the grabbable base asks for).
+//
+// BM_LabFirstFrameWithPackedProps/N: props packed face to face in a block around the hands;
+// first_frame_ms is the cost of the session's first frame. Target: 20,000 within 5x of 5,000.
+#include "Runner/Session.h"
+
+#include "Core/EngineLoop.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr float PropSize = 4.0f; // the 1 cm cube mesh, scaled
+
+struct FPropBlock
+{
+    float X, Y, Z;  // the block's first corner
+    float Spacing;  // from one prop's origin to the next
+    int PerRow, PerLayer;
+};
+
+// The lab's level with Count props added, as a file of a temporary folder.
+std::string WritePropLevel(const char* Stem, int Count, const FPropBlock& Block)
+{
+    const fs::path Lab = fs::path(PELMORA_SOURCE_DIR) / "Content/Maps/Lab.level.json";
+    std::ifstream In(Lab);
+    nlohmann::ordered_json Level = nlohmann::ordered_json::parse(In);
+    for (int I = 0; I < Count; ++I)
+    {
+        const int Column = I % Block.PerRow;
+        const int Row = (I % Block.PerLayer) / Block.PerRow;
+        const int Layer = I / Block.PerLayer;
+        Level["actors"].push_back({{"name", "Prop_" + std::to_string(I)},
+                                   {"class", "GX_DynamicActor"},
+                                   {"location", {Block.X + float(Column) * Block.Spacing, Block.Y + float(Row) * Block.Spacing,
+                                                 Block.Z + float(Layer) * Block.Spacing}},
+                                   {"scale", {PropSize, PropSize, PropSize}}});
+    }
+    const fs::path Path = fs::temp_directory_path() / (std::string("pelmora_bench_") + Stem + "_" + std::to_string(Count) + ".level.json");
+    std::ofstream(Path) << Level.dump(1);
+    return Path.string();
+}
+
+std::string WriteScript(const char* Stem, const char* Text)
+{
+    const fs::path Path = fs::temp_directory_path() / (std::string("pelmora_bench_") + Stem + ".trainee");
+    std::ofstream(Path) << Text;
+    return Path.string();
+}
+
+// Runs one session; false (and the benchmark skipped) when it does not run to its end.
+bool RunSession(benchmark::State& State, const std::string& Level, const std::string& Script, Runner::FSessionSummary& Out)
+{
+    static const bool bStarted = FEngineLoop::PreInit();
+    if (!bStarted)
+    {
+        State.SkipWithError("the engine did not start");
+        return false;
+    }
+    std::FILE* Null = std::fopen("/dev/null", "w");
+    Runner::FRunOptions Options;
+    Options.bQuiet = true;
+    Options.Level = Level;
+    Options.Script = Script;
+    bool bOk;
+    {
+        Runner::FSession Session(Options, Null, Null);
+        bOk = Session.Run() == Runner::SessionRanToEnd;
+        Out = Session.GetSummary();
+    }
+    std::fclose(Null);
+    if (!bOk)
+        State.SkipWithError("the session did not run to its end");
+    return bOk;
+}
+
+void BM_IdleLabFrame(benchmark::State& State)
+{
+    static double EmptyLabFrameUs = 0.0;
+    const int Count = int(State.range(0));
+    // In the middle of the room, clear of the trainee, the gear, the desk and the board:
+    // 30 x 60 on the floor, further layers above.
+    const std::string Level = WritePropLevel("idle", Count, {0.0f, -236.0f, 0.0f, 2.0f * PropSize, 30, 1800});
+    const std::string Script = WriteScript("idle", "# The trainee stands still.\nwait 180\n");
+    double Sum = 0.0;
+    long long Frames = 0;
+    for (auto _ : State)
+    {
+        Runner::FSessionSummary Summary;
+        if (!RunSession(State, Level, Script, Summary))
+            break;
+        const std::vector<double>& Costs = Summary.FrameCosts.GetCosts();
+        for (size_t I = 1; I < Costs.size(); ++I)
+            Sum += Costs[I];
+        Frames += (long long)Costs.size() - 1;
+    }
+    const double Mean = Frames > 0 ? Sum / double(Frames) : 0.0;
+    if (Count == 0)
+        EmptyLabFrameUs = Mean;
+    State.counters["frame_mean_us"] = Mean;
+    if (Count > 0)
+        State.counters["prop_ns"] = (Mean - EmptyLabFrameUs) * 1000.0 / double(Count);
+}
+BENCHMARK(BM_IdleLabFrame)->Arg(0)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_LabFirstFrameWithPackedProps(benchmark::State& State)
+{
+    const int Count = int(State.range(0));
+    // Face to face in a block 40 x 25 wide, as many layers high as it takes, around the hands
+    // (they start near (-220, +-20, 100)).
+    const int Layers = (Count + 999) / 1000;
+    const std::string Level =
+        WritePropLevel("packed", Count, {-300.0f, -50.0f, 100.0f - float(Layers) * PropSize / 2, PropSize, 40, 1000});
+    const std::string Script = WriteScript("packed", "wait 1\n");
+    double Sum = 0.0;
+    for (auto _ : State)
+    {
+        Runner::FSessionSummary Summary;
+        if (!RunSession(State, Level, Script, Summary))
+            break;
+        Sum += Summary.FrameCosts.GetCosts().front();
+    }
+    State.counters["first_frame_ms"] = State.iterations() > 0 ? Sum / double(State.iterations()) / 1000.0 : 0.0;
+}
+BENCHMARK(BM_LabFirstFrameWithPackedProps)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+} // namespace
