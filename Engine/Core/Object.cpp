@@ -1,6 +1,7 @@
 #include "Core/Object.h"
 #include "Core/Class.h"
 #include "Core/Package.h"
+#include "Core/PooledMemory.h"
 #include "Core/WeakObjectPtr.h"
 
 #include <algorithm>
@@ -157,14 +158,14 @@ UObject::~UObject()
 
 void* UObject::operator new(size_t Size)
 {
-    void* Memory = ::operator new(Size);
+    void* Memory = FPooledMemory::Allocate(Size);
     std::memset(Memory, 0, Size);
     return Memory;
 }
 
-void UObject::operator delete(void* Ptr)
+void UObject::operator delete(void* Ptr, size_t Size)
 {
-    ::operator delete(Ptr);
+    FPooledMemory::Free(Ptr, Size);
 }
 
 FString UObject::GetPathName() const
