@@ -1,11 +1,11 @@
 #include "Physics/Backend/CollisionScene.h"
 
 #include "Physics/Backend/BulletShapes.h"
+#include "Physics/Backend/Slots.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -32,7 +32,6 @@ struct Object
     btDbvtNode* Leaf = nullptr;
     btDbvtVolume Tight;
     uint64_t User = 0;
-    bool bAlive = false;
 };
 
 Vec3 Apply(const Pose& P, const Vec3& V)
@@ -182,15 +181,10 @@ struct CollisionScene::Impl
     btDbvtBroadphase UnusedBroadphase;
     btCollisionWorld Narrow{&Dispatcher, &UnusedBroadphase, &Config};
     btDbvt Tree;
-    std::vector<std::unique_ptr<Object>> Objects;
-    std::vector<ObjectId> Free;
+    TSlots<Object> Objects;
     mutable std::vector<const btDbvtNode*> Stack;
 
-    Object& Get(ObjectId Id) const
-    {
-        assert(Id >= 0 && size_t(Id) < Objects.size() && Objects[size_t(Id)]->bAlive);
-        return *Objects[size_t(Id)];
-    }
+    Object& Get(ObjectId Id) const { return Objects[Id]; }
 
     void Refit(Object& O)
     {
@@ -243,20 +237,8 @@ CollisionScene::~CollisionScene() = default;
 
 ObjectId CollisionScene::Add(const Shape& InShape, const Pose& InPose, uint64_t User)
 {
-    ObjectId Id;
-    if (!I->Free.empty())
-    {
-        Id = I->Free.back();
-        I->Free.pop_back();
-        I->Objects[size_t(Id)] = std::make_unique<Object>();
-    }
-    else
-    {
-        Id = ObjectId(I->Objects.size());
-        I->Objects.push_back(std::make_unique<Object>());
-    }
-    Object& O = *I->Objects[size_t(Id)];
-    O.bAlive = true;
+    const ObjectId Id = I->Objects.Add();
+    Object& O = I->Get(Id);
     O.User = User;
     O.Geometry = std::make_unique<Bt::OwnedShape>(InShape, QueryMargin);
     O.Source = InShape;
@@ -265,18 +247,16 @@ ObjectId CollisionScene::Add(const Shape& InShape, const Pose& InPose, uint64_t 
     O.Body.setWorldTransform(Bt::ToBt(InPose));
     I->Refit(O);
     O.Leaf->dataAsInt = Id;
-    ++Count;
     return Id;
 }
 
 void CollisionScene::Remove(ObjectId Id)
 {
-    Object& O = I->Get(Id);
-    I->Tree.remove(O.Leaf);
-    I->Objects[size_t(Id)] = std::make_unique<Object>();
-    I->Free.push_back(Id);
-    --Count;
+    I->Tree.remove(I->Get(Id).Leaf);
+    I->Objects.Remove(Id);
 }
+
+int32_t CollisionScene::Num() const { return I->Objects.Num(); }
 
 void CollisionScene::SetPose(ObjectId Id, const Pose& InPose)
 {
@@ -295,10 +275,7 @@ void CollisionScene::SetShape(ObjectId Id, const Shape& InShape)
     I->Refit(O);
 }
 
-bool CollisionScene::IsValid(ObjectId Id) const
-{
-    return Id >= 0 && size_t(Id) < I->Objects.size() && I->Objects[size_t(Id)]->bAlive;
-}
+bool CollisionScene::IsValid(ObjectId Id) const { return I->Objects.IsValid(Id); }
 
 uint64_t CollisionScene::GetUser(ObjectId Id) const { return I->Get(Id).User; }
 

@@ -42,7 +42,7 @@ public:
     bool IsValid(ObjectId Id) const;
     uint64_t GetUser(ObjectId Id) const;
     Bounds GetBounds(ObjectId Id) const;
-    int32_t Num() const { return Count; }
+    int32_t Num() const;
 
     // Objects whose bounds meet Id's bounds, Id excluded; unordered.
     void QueryCandidates(ObjectId Id, std::vector<ObjectId>& Out) const;
@@ -61,6 +61,5 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> I;
-    int32_t Count = 0;
 };
 } // namespace Phys

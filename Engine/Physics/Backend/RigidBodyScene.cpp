@@ -1,11 +1,12 @@
 #include "Physics/Backend/RigidBodyScene.h"
 
 #include "Physics/Backend/BulletShapes.h"
+#include "Physics/Backend/Slots.h"
 
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <cassert>
+#include <optional>
 
 namespace Phys
 {
@@ -21,13 +22,14 @@ struct Body
     BT_DECLARE_ALIGNED_ALLOCATOR();
 
     std::unique_ptr<Bt::OwnedShape> Geometry;
-    std::unique_ptr<btRigidBody> Rigid;
+    std::optional<btRigidBody> Rigid; // in place: the world's passes over its bodies read them in order
     Vec3 CentreOfMass; // in the owner's frame, centimetres
     float Mass = 0.f;
     btVector3 Inertia{0, 0, 0};
     uint64_t User = 0;
     bool bSimulate = false;
-    bool bAlive = false;
+    // Placed, moved since the last step and awake for it.
+    bool bWoken = false;
 };
 
 Vec3 CentreOf(const Shape& S)
@@ -91,14 +93,10 @@ struct RigidBodyScene::Impl
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Config};
     FilterBridge Filter;
-    std::vector<std::unique_ptr<Body>> Bodies;
-    std::vector<BodyId> Free;
+    TSlots<Body> Bodies;
+    std::vector<BodyId> Woken;
 
-    Body& Get(BodyId Id) const
-    {
-        assert(Id >= 0 && size_t(Id) < Bodies.size() && Bodies[size_t(Id)]->bAlive);
-        return *Bodies[size_t(Id)];
-    }
+    Body& Get(BodyId Id) const { return Bodies[Id]; }
 
     // Mass, inertia and flags for the body's mode; the body must be out of the world.
     static void ApplyMode(Body& B)
@@ -119,11 +117,12 @@ struct RigidBodyScene::Impl
         }
         else
         {
-            // Kinematic, not static: a move wakes what rests on it. An awake
-            // kinematic body keeps its neighbours awake, so it may sleep too.
+            // Kinematic, not static: a move wakes what rests on it. Without mass it
+            // counts as static as well, so the world keeps it out of its moving
+            // bodies, and it sleeps until its owner moves it.
             R.setCollisionFlags(R.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             R.setMassProps(0, btVector3(0, 0, 0));
-            R.forceActivationState(ACTIVE_TAG);
+            R.forceActivationState(ISLAND_SLEEPING);
             R.setDeactivationTime(0);
         }
         R.updateInertiaTensor();
@@ -157,65 +156,48 @@ struct RigidBodyScene::Impl
 RigidBodyScene::RigidBodyScene(float GravityZ) : I(std::make_unique<Impl>())
 {
     I->World.getPairCache()->setOverlapFilterCallback(&I->Filter);
+    // Only awake bodies move, so only theirs need new bounds.
+    I->World.setForceUpdateAllAabbs(false);
     SetGravityZ(GravityZ);
 }
 
 RigidBodyScene::~RigidBodyScene()
 {
-    for (auto& B : I->Bodies)
-    {
-        if (B->bAlive)
-        {
-            I->World.removeRigidBody(B->Rigid.get());
-        }
-    }
+    I->Bodies.ForEach([this](BodyId, Body& B) { I->World.removeRigidBody(&*B.Rigid); });
 }
 
 BodyId RigidBodyScene::Add(const Shape& InShape, const Pose& InPose, bool bSimulate, uint64_t User)
 {
-    BodyId Id;
-    if (!I->Free.empty())
-    {
-        Id = I->Free.back();
-        I->Free.pop_back();
-        I->Bodies[size_t(Id)] = std::make_unique<Body>();
-    }
-    else
-    {
-        Id = BodyId(I->Bodies.size());
-        I->Bodies.push_back(std::make_unique<Body>());
-    }
-    Body& B = *I->Bodies[size_t(Id)];
-    B.bAlive = true;
+    const BodyId Id = I->Bodies.Add();
+    Body& B = I->Get(Id);
     B.User = User;
     B.bSimulate = bSimulate;
     I->Build(B, InShape);
     btRigidBody::btRigidBodyConstructionInfo Info(0.f, nullptr, B.Geometry->Get());
-    B.Rigid = std::make_unique<btRigidBody>(Info);
+    B.Rigid.emplace(Info);
     B.Rigid->setWorldTransform(BodyTransform(InPose, B.CentreOfMass));
     B.Rigid->setUserIndex(int(uint32_t(User)));
     B.Rigid->setUserIndex2(int(uint32_t(User >> 32)));
+    B.Rigid->setUserIndex3(Id);
     I->Configure(B);
     Impl::ApplyMode(B);
-    I->World.addRigidBody(B.Rigid.get());
-    ++Count;
+    I->World.addRigidBody(&*B.Rigid);
     return Id;
 }
 
 void RigidBodyScene::Remove(BodyId Id)
 {
-    Body& B = I->Get(Id);
-    I->World.removeRigidBody(B.Rigid.get());
-    I->Bodies[size_t(Id)] = std::make_unique<Body>();
-    I->Free.push_back(Id);
-    --Count;
+    I->World.removeRigidBody(&*I->Get(Id).Rigid);
+    I->Bodies.Remove(Id);
 }
+
+int32_t RigidBodyScene::Num() const { return I->Bodies.Num(); }
 
 void RigidBodyScene::SetShape(BodyId Id, const Shape& InShape)
 {
     Body& B = I->Get(Id);
     const Pose Owner = GetPose(Id);
-    I->World.removeRigidBody(B.Rigid.get());
+    I->World.removeRigidBody(&*B.Rigid);
     const btVector3 Linear = B.Rigid->getLinearVelocity();
     const btVector3 Angular = B.Rigid->getAngularVelocity();
     I->Build(B, InShape);
@@ -228,7 +210,7 @@ void RigidBodyScene::SetShape(BodyId Id, const Shape& InShape)
         B.Rigid->setLinearVelocity(Linear);
         B.Rigid->setAngularVelocity(Angular);
     }
-    I->World.addRigidBody(B.Rigid.get());
+    I->World.addRigidBody(&*B.Rigid);
 }
 
 void RigidBodyScene::SetPose(BodyId Id, const Pose& InPose, bool bTeleport)
@@ -236,13 +218,19 @@ void RigidBodyScene::SetPose(BodyId Id, const Pose& InPose, bool bTeleport)
     Body& B = I->Get(Id);
     btRigidBody& R = *B.Rigid;
     const btTransform T = BodyTransform(InPose, B.CentreOfMass);
+    // Awake, the step takes its new bounds (once, however often it moved) and, for a
+    // placed body, its velocity from the move, and wakes what touches it.
     R.activate(true);
     R.setWorldTransform(T);
     if (B.bSimulate || bTeleport)
     {
         R.setInterpolationWorldTransform(T);
     }
-    I->World.updateSingleAabb(&R);
+    if (!B.bSimulate && !B.bWoken)
+    {
+        B.bWoken = true;
+        I->Woken.push_back(Id);
+    }
 }
 
 Pose RigidBodyScene::GetPose(BodyId Id) const
@@ -259,10 +247,10 @@ void RigidBodyScene::SetSimulate(BodyId Id, bool bSimulate)
     {
         return;
     }
-    I->World.removeRigidBody(B.Rigid.get());
+    I->World.removeRigidBody(&*B.Rigid);
     B.bSimulate = bSimulate;
     Impl::ApplyMode(B);
-    I->World.addRigidBody(B.Rigid.get());
+    I->World.addRigidBody(&*B.Rigid);
 }
 
 bool RigidBodyScene::IsSimulating(BodyId Id) const { return I->Get(Id).bSimulate; }
@@ -294,10 +282,7 @@ void RigidBodyScene::SetLinearVelocity(BodyId Id, const Vec3& Velocity)
 
 uint64_t RigidBodyScene::GetUser(BodyId Id) const { return I->Get(Id).User; }
 
-bool RigidBodyScene::IsValid(BodyId Id) const
-{
-    return Id >= 0 && size_t(Id) < I->Bodies.size() && I->Bodies[size_t(Id)]->bAlive;
-}
+bool RigidBodyScene::IsValid(BodyId Id) const { return I->Bodies.IsValid(Id); }
 
 void RigidBodyScene::SetPairFilter(std::function<bool(uint64_t, uint64_t)> Filter)
 {
@@ -314,8 +299,8 @@ void RigidBodyScene::RefreshPairs(BodyId Id)
     }
     I->World.getPairCache()->cleanProxyFromPairs(Proxy, &I->Dispatcher);
     // Re-inserting finds the pairs the filter now allows.
-    I->World.removeRigidBody(B.Rigid.get());
-    I->World.addRigidBody(B.Rigid.get());
+    I->World.removeRigidBody(&*B.Rigid);
+    I->World.addRigidBody(&*B.Rigid);
     if (B.bSimulate)
     {
         B.Rigid->activate(true);
@@ -326,13 +311,12 @@ void RigidBodyScene::SetGravityZ(float GravityZ)
 {
     Gravity = GravityZ;
     I->World.setGravity(btVector3(0, 0, GravityZ * Bt::ToMeters));
-    for (auto& B : I->Bodies)
-    {
-        if (B->bAlive && B->bSimulate)
+    I->Bodies.ForEach([this](BodyId, Body& B) {
+        if (B.bSimulate)
         {
-            B->Rigid->setGravity(I->World.getGravity());
+            B.Rigid->setGravity(I->World.getGravity());
         }
-    }
+    });
 }
 
 void RigidBodyScene::Step(float Dt)
@@ -342,17 +326,43 @@ void RigidBodyScene::Step(float Dt)
         return;
     }
     I->World.stepSimulation(Dt, 0);
+    // Placed bodies that moved go back to sleep, at rest, as if the step had found them
+    // still: until the next move the world neither bounds them again nor wakes anything
+    // through them.
+    for (const BodyId Id : I->Woken)
+    {
+        if (!I->Bodies.IsValid(Id) || !I->Get(Id).bWoken)
+        {
+            continue;
+        }
+        Body& B = I->Get(Id);
+        B.bWoken = false;
+        if (B.bSimulate)
+        {
+            continue;
+        }
+        btRigidBody& R = *B.Rigid;
+        R.forceActivationState(ISLAND_SLEEPING);
+        R.setLinearVelocity(btVector3(0, 0, 0));
+        R.setAngularVelocity(btVector3(0, 0, 0));
+        R.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        R.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    }
+    I->Woken.clear();
 }
 
 void RigidBodyScene::GetMovedBodies(std::vector<BodyId>& Out) const
 {
-    for (size_t i = 0; i < I->Bodies.size(); ++i)
+    // The world's moving bodies are the simulating ones: placed bodies count as static.
+    const size_t First = Out.size();
+    const btAlignedObjectArray<btRigidBody*>& Moving = I->World.getNonStaticRigidBodies();
+    for (int i = 0; i < Moving.size(); ++i)
     {
-        const Body& B = *I->Bodies[i];
-        if (B.bAlive && B.bSimulate && B.Rigid->isActive())
+        if (Moving[i]->isActive())
         {
-            Out.push_back(BodyId(i));
+            Out.push_back(BodyId(Moving[i]->getUserIndex3()));
         }
     }
+    std::sort(Out.begin() + std::ptrdiff_t(First), Out.end());
 }
 } // namespace Phys

@@ -43,7 +43,7 @@ public:
 
     uint64_t GetUser(BodyId Id) const;
     bool IsValid(BodyId Id) const;
-    int32_t Num() const { return Count; }
+    int32_t Num() const;
 
     // Decides whether two bodies (by user key) collide. Call RefreshPairs for a
     // body whose answer may have changed.
@@ -61,7 +61,6 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> I;
-    int32_t Count = 0;
     float Gravity = -980.f;
 };
 } // namespace Phys

@@ -57,6 +57,30 @@ TEST_F(FBodies, FallUnderGravityCollideWithBlockersAndRest)
     EXPECT_EQ(TakeEvents(), Expected);
 }
 
+TEST_F(FBodies, WhatRestsOnAPlacedBodySleepsUntilTheBodyMoves)
+{
+    AOverlapTestActor* Ground = Floor();
+    AOverlapTestActor* Body = Crate("Crate", FVector(0, 0, 30));
+    World->BeginPlay();
+    // Placed bodies that were moved once (as a level places them) keep nothing awake.
+    Ground->SetActorLocation(FVector(1, 0, -10));
+    Body->Box->SetSimulatePhysics(true);
+    Frames(90 * 4);
+    EXPECT_NEAR(Body->GetActorLocation().Z, 10.0f, 0.6f);
+    EXPECT_FALSE(Body->Box->RigidBodyIsAwake());
+
+    // Lifting the floor wakes the crate and carries it up with it.
+    for (int32 I = 1; I <= 10; ++I)
+    {
+        Ground->SetActorLocation(FVector(1, 0, -10.0f + 0.5f * float(I)));
+        Frames(1);
+        EXPECT_TRUE(Body->Box->RigidBodyIsAwake()) << "frame " << I;
+    }
+    Frames(90 * 4);
+    EXPECT_NEAR(Body->GetActorLocation().Z, 15.0f, 0.6f);
+    EXPECT_FALSE(Body->Box->RigidBodyIsAwake());
+}
+
 TEST_F(FBodies, SwitchingSimulationOffFreezesInPlace)
 {
     Floor();
