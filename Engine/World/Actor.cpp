@@ -38,12 +38,19 @@ void AActor::PostInitProperties()
 
 void AActor::AddOwnedComponent(UActorComponent* Component)
 {
-    OwnedComponents.AddUnique(Component);
+    if (!OwnedComponents.Contains(Component))
+    {
+        OwnedComponents.Add(Component);
+        NumComponentsThatCanTick += Component->PrimaryComponentTick.bCanEverTick ? 1 : 0;
+    }
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
-    OwnedComponents.RemoveSingle(Component);
+    if (OwnedComponents.RemoveSingle(Component) > 0)
+    {
+        NumComponentsThatCanTick -= Component->PrimaryComponentTick.bCanEverTick ? 1 : 0;
+    }
 }
 
 // --- Life cycle ---------------------------------------------------------------------------
@@ -132,9 +139,8 @@ void AActor::RouteEndPlay(EEndPlayReason::Type Reason)
     EndPlay(Reason);
 }
 
-void AActor::TickActor(float DeltaSeconds)
+void AActor::TickComponents(float DeltaSeconds)
 {
-    Tick(DeltaSeconds);
     for (UActorComponent* Component : TArray<UActorComponent*>(OwnedComponents))
     {
         if (Component->IsRegistered() && Component->HasBegunPlay() && !Component->IsBeingDestroyed() && Component->IsComponentTickEnabled() &&

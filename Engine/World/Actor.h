@@ -139,7 +139,17 @@ private:
     void RemoveOwnedComponent(UActorComponent* Component);
     void DispatchBeginPlay();
     void RouteEndPlay(EEndPlayReason::Type Reason);
-    void TickActor(float DeltaSeconds);
+    // Called for every actor every frame, so kept small: most actors have no component that
+    // ticks, and those that have one tick them out of line.
+    void TickActor(float DeltaSeconds)
+    {
+        Tick(DeltaSeconds);
+        if (NumComponentsThatCanTick > 0)
+        {
+            TickComponents(DeltaSeconds);
+        }
+    }
+    [[gnu::noinline]] void TickComponents(float DeltaSeconds);
 
     enum class EBeginPlayState : uint8
     {
@@ -152,6 +162,9 @@ private:
     UPROPERTY() AActor* Owner = nullptr;
     UPROPERTY() APawn* Instigator = nullptr;
     TArray<UActorComponent*> OwnedComponents;
+    // Of OwnedComponents, those that can ever tick (a component's constructor says so):
+    // without one, ticking the actor never looks at its components.
+    int32 NumComponentsThatCanTick = 0;
     UWorld* World = nullptr;
     bool bActorEnableCollision = true;
     bool bActorInitialized = false;
