@@ -16,6 +16,14 @@ struct FObjectSystem
     {
         UObject* Object = nullptr;
         int32 Serial = 0;
+        // The objects this one is the outer of, listed through their items; the collector
+        // finds what is inside a destroyed object from here, without looking at the rest.
+        int32 FirstInner = INDEX_NONE;
+        int32 NextSibling = INDEX_NONE;
+        int32 PrevSibling = INDEX_NONE;
+        int32 OuterItem = INDEX_NONE;
+        // Where the object stands in its class's list.
+        int32 ClassSlot = INDEX_NONE;
     };
     struct FConstructParams
     {
@@ -34,14 +42,31 @@ struct FObjectSystem
     {
         size_t operator()(const FKey& K) const { return std::hash<const void*>()(K.Outer) * 31 + std::hash<FName>()(K.Name); }
     };
+    // A reflected object reference of a class, its own or inherited, and the class of what
+    // it can point to (for an array, of its elements).
+    struct FReferenceField
+    {
+        const FProperty* Property;
+        const UClass* Pointee;
+    };
+    // The live objects of exactly one class, and where their references are. The collector
+    // visits only the classes whose references can point to what it destroys.
+    struct FClassObjects
+    {
+        std::vector<UObject*> Objects;
+        std::vector<FReferenceField> References;
+    };
 
     std::vector<FItem> Items;
     std::vector<int32> FreeSlots;
     int32 NextSerial = 1;
     int32 NumLive = 0;
-    // Live objects marked pending kill: a frame with none skips the collector's scan.
-    int32 NumPendingKill = 0;
+    // Marked pending kill since the last collection: a frame that marked none collects nothing.
+    std::vector<UObject*> Marked;
     std::unordered_map<FKey, UObject*, FKeyHash> ByName;
+    std::unordered_map<const UClass*, FClassObjects> ByClass;
+    // The classes that have a reflected object reference, in the order their first object came.
+    std::vector<std::pair<const UClass*, FClassObjects*>> HolderClasses;
     std::vector<FConstructParams> ConstructionStack;
     std::vector<UClass*> ConstructorsRunning;
 
@@ -64,15 +89,31 @@ struct FObjectSystem
             Index = static_cast<int32>(Items.size());
             Items.emplace_back();
         }
-        Items[size_t(Index)] = {Object, NextSerial++};
+        FItem& Item = Items[size_t(Index)];
+        Item = {Object, NextSerial++};
         Object->InternalIndex = Index;
+        if (Object->Outer && Object->Outer->InternalIndex != INDEX_NONE)
+        {
+            FItem& Outer = Items[size_t(Object->Outer->InternalIndex)];
+            Item.OuterItem = Object->Outer->InternalIndex;
+            Item.NextSibling = Outer.FirstInner;
+            if (Outer.FirstInner != INDEX_NONE)
+            {
+                Items[size_t(Outer.FirstInner)].PrevSibling = Index;
+            }
+            Outer.FirstInner = Index;
+        }
+        std::vector<UObject*>& OfClass = ObjectsOf(Object->Class).Objects;
+        Item.ClassSlot = static_cast<int32>(OfClass.size());
+        OfClass.push_back(Object);
         ByName[{Object->Outer, Object->Name}] = Object;
         ++NumLive;
     }
 
     void Unregister(UObject* Object)
     {
-        if (Object->InternalIndex == INDEX_NONE)
+        const int32 Index = Object->InternalIndex;
+        if (Index == INDEX_NONE)
         {
             return;
         }
@@ -81,13 +122,42 @@ struct FObjectSystem
         {
             ByName.erase(It);
         }
-        Items[size_t(Object->InternalIndex)] = {};
-        FreeSlots.push_back(Object->InternalIndex);
+        FItem& Item = Items[size_t(Index)];
+        // Out of its outer's list; what is still inside it has no outer's list from now on.
+        if (Item.PrevSibling != INDEX_NONE)
+        {
+            Items[size_t(Item.PrevSibling)].NextSibling = Item.NextSibling;
+        }
+        else if (Item.OuterItem != INDEX_NONE)
+        {
+            Items[size_t(Item.OuterItem)].FirstInner = Item.NextSibling;
+        }
+        if (Item.NextSibling != INDEX_NONE)
+        {
+            Items[size_t(Item.NextSibling)].PrevSibling = Item.PrevSibling;
+        }
+        for (int32 Inner = Item.FirstInner; Inner != INDEX_NONE;)
+        {
+            FItem& Orphan = Items[size_t(Inner)];
+            Inner = Orphan.NextSibling;
+            Orphan.OuterItem = Orphan.PrevSibling = Orphan.NextSibling = INDEX_NONE;
+        }
+        std::vector<UObject*>& OfClass = ByClass[Object->Class].Objects;
+        UObject* Last = OfClass.back();
+        OfClass[size_t(Item.ClassSlot)] = Last;
+        Items[size_t(Last->InternalIndex)].ClassSlot = Item.ClassSlot;
+        OfClass.pop_back();
+        Item = {};
+        FreeSlots.push_back(Index);
         Object->InternalIndex = INDEX_NONE;
         --NumLive;
-        if (Object->bPendingKill)
+        if (Object->bPendingKill && !Marked.empty())
         {
-            --NumPendingKill;
+            // Marked while the collector was freeing what it is inside of.
+            if (const auto Mark = std::find(Marked.begin(), Marked.end(), Object); Mark != Marked.end())
+            {
+                Marked.erase(Mark);
+            }
         }
     }
 
@@ -95,6 +165,131 @@ struct FObjectSystem
     {
         const auto It = ByName.find({Outer, Name});
         return It == ByName.end() ? nullptr : It->second;
+    }
+
+    // Every object inside Outer (with bNested, also inside those), in index order.
+    void InnersOf(const UObject* Outer, bool bNested, std::vector<UObject*>& Out) const
+    {
+        if (Outer->InternalIndex == INDEX_NONE)
+        {
+            return;
+        }
+        const size_t First = Out.size();
+        std::vector<int32> Pending{Outer->InternalIndex};
+        while (!Pending.empty())
+        {
+            const int32 Index = Pending.back();
+            Pending.pop_back();
+            for (int32 Inner = Items[size_t(Index)].FirstInner; Inner != INDEX_NONE; Inner = Items[size_t(Inner)].NextSibling)
+            {
+                Out.push_back(Items[size_t(Inner)].Object);
+                if (bNested)
+                {
+                    Pending.push_back(Inner);
+                }
+            }
+        }
+        std::sort(Out.begin() + std::ptrdiff_t(First), Out.end(), [](const UObject* A, const UObject* B) {
+            return A->InternalIndex < B->InternalIndex;
+        });
+    }
+
+    // The entry of a class; made with its first object, when the class's reflection is complete.
+    FClassObjects& ObjectsOf(const UClass* Class)
+    {
+        const auto [It, bNew] = ByClass.try_emplace(Class);
+        FClassObjects& Group = It->second;
+        if (bNew)
+        {
+            for (const UClass* C = Class; C; C = C->GetSuperClass())
+            {
+                for (const FProperty* Property : C->GetOwnProperties())
+                {
+                    const FPropertyType* Type = Property->GetType();
+                    while (Type->Kind == EPropertyKind::Array)
+                    {
+                        Type = Type->GetInner();
+                    }
+                    if (Type->Kind == EPropertyKind::Object)
+                    {
+                        Group.References.push_back({Property, Type->GetObjectClass()});
+                    }
+                }
+            }
+            if (!Group.References.empty())
+            {
+                HolderClasses.emplace_back(Class, &Group);
+            }
+        }
+        return Group;
+    }
+
+    // The marked objects and everything inside them.
+    void TakeDoomed(std::vector<UObject*>& Doomed, std::unordered_set<const UObject*>& Dead)
+    {
+        std::vector<UObject*> Pending;
+        Pending.swap(Marked);
+        while (!Pending.empty())
+        {
+            UObject* Object = Pending.back();
+            Pending.pop_back();
+            if (!Dead.insert(Object).second)
+            {
+                continue;
+            }
+            Doomed.push_back(Object);
+            for (int32 Inner = Items[size_t(Object->InternalIndex)].FirstInner; Inner != INDEX_NONE; Inner = Items[size_t(Inner)].NextSibling)
+            {
+                Pending.push_back(Items[size_t(Inner)].Object);
+            }
+        }
+    }
+
+    // Nulls the reflected pointers of the survivors that name one of Dead. Only classes with
+    // a reference that can hold one of the doomed classes are looked at.
+    void NullReferencesTo(const std::vector<UObject*>& Doomed, const std::unordered_set<const UObject*>& Dead)
+    {
+        std::vector<const UClass*> DoomedClasses;
+        for (const UObject* Object : Doomed)
+        {
+            if (std::find(DoomedClasses.begin(), DoomedClasses.end(), Object->Class) == DoomedClasses.end())
+            {
+                DoomedClasses.push_back(Object->Class);
+            }
+        }
+        std::vector<const FProperty*> Relevant;
+        for (const auto& [Class, Group] : HolderClasses)
+        {
+            if (Group->Objects.empty())
+            {
+                continue;
+            }
+            Relevant.clear();
+            for (const FReferenceField& Field : Group->References)
+            {
+                const bool bCanHold = std::any_of(DoomedClasses.begin(), DoomedClasses.end(),
+                                                  [&](const UClass* D) { return D->IsChildOf(Field.Pointee); });
+                if (bCanHold)
+                {
+                    Relevant.push_back(Field.Property);
+                }
+            }
+            if (Relevant.empty())
+            {
+                continue;
+            }
+            for (UObject* Object : Group->Objects)
+            {
+                if (Dead.count(Object))
+                {
+                    continue;
+                }
+                for (const FProperty* Property : Relevant)
+                {
+                    Property->GetType()->NullReferencesTo(Property->ContainerPtrToValuePtr(static_cast<void*>(Object)), Dead);
+                }
+            }
+        }
     }
 
     static void BuildReflectionFor(UClass* Class) { Class->BuildReflection(); }
@@ -123,18 +318,6 @@ struct FObjectSystem
         }
     }
 };
-
-namespace
-{
-bool IsDeadOrInsideDead(const UObject* Object, const std::unordered_set<const UObject*>& Dead)
-{
-    for (const UObject* O = Object; O; O = O->GetOuter())
-    {
-        if (Dead.count(O)) return true;
-    }
-    return false;
-}
-}
 
 // --- UObject ---
 
@@ -196,7 +379,7 @@ void UObject::MarkPendingKill()
     if (!bPendingKill)
     {
         bPendingKill = true;
-        ++FObjectSystem::Get().NumPendingKill;
+        FObjectSystem::Get().Marked.push_back(this);
     }
 }
 
@@ -326,17 +509,15 @@ UObject* StaticFindObjectFast(UClass* Class, UObject* Outer, FName Name)
 
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& OutObjects, bool bIncludeNestedObjects)
 {
-    for (const FObjectSystem::FItem& Item : FObjectSystem::Get().Items)
+    if (!Outer)
     {
-        if (!Item.Object) continue;
-        for (const UObject* O = Item.Object->GetOuter(); O; O = bIncludeNestedObjects ? O->GetOuter() : nullptr)
-        {
-            if (O == Outer)
-            {
-                OutObjects.Add(Item.Object);
-                break;
-            }
-        }
+        return;
+    }
+    std::vector<UObject*> Found;
+    FObjectSystem::Get().InnersOf(Outer, bIncludeNestedObjects, Found);
+    for (UObject* Object : Found)
+    {
+        OutObjects.Add(Object);
     }
 }
 
@@ -350,44 +531,14 @@ int32 GetNumObjects()
 void CollectGarbage()
 {
     FObjectSystem& S = FObjectSystem::Get();
-    if (S.NumPendingKill == 0)
-    {
-        return;
-    }
-    std::unordered_set<const UObject*> Dead;
-    for (const FObjectSystem::FItem& Item : S.Items)
-    {
-        if (Item.Object && Item.Object->IsPendingKill()) Dead.insert(Item.Object);
-    }
-    if (Dead.empty())
+    if (S.Marked.empty())
     {
         return;
     }
     std::vector<UObject*> Doomed;
-    std::vector<UObject*> Survivors;
-    for (const FObjectSystem::FItem& Item : S.Items)
-    {
-        if (!Item.Object) continue;
-        if (IsDeadOrInsideDead(Item.Object, Dead))
-        {
-            Doomed.push_back(Item.Object);
-        }
-        else
-        {
-            Survivors.push_back(Item.Object);
-        }
-    }
-    Dead.insert(Doomed.begin(), Doomed.end());
-    for (UObject* Object : Survivors)
-    {
-        for (const UClass* C = Object->GetClass(); C; C = C->GetSuperClass())
-        {
-            for (const FProperty* Property : C->GetOwnProperties())
-            {
-                Property->GetType()->NullReferencesTo(Property->ContainerPtrToValuePtr(static_cast<void*>(Object)), Dead);
-            }
-        }
-    }
+    std::unordered_set<const UObject*> Dead;
+    S.TakeDoomed(Doomed, Dead);
+    S.NullReferencesTo(Doomed, Dead);
     S.Destroy(std::move(Doomed));
 }
 
@@ -399,9 +550,12 @@ void ShutdownObjectSystem()
     {
         if (Item.Object) All.push_back(Item.Object);
     }
+    S.Marked.clear();
     S.Destroy(std::move(All));
     S.Items.clear();
     S.FreeSlots.clear();
+    S.ByClass.clear();
+    S.HolderClasses.clear();
 }
 
 // --- Weak pointers ---
