@@ -88,6 +88,23 @@ class UObjTestKeptMore : public UObjTestKept
 IMPLEMENT_CLASS(UObjTestKeptMore, "/Script/PelmoraTests")
 void UObjTestKeptMore::RegisterReflection(TClassBuilder<UObjTestKeptMore>&) {}
 
+// Marks another object while the collector frees it.
+class UObjTestMarker : public UObject
+{
+    GENERATED_BODY(UObjTestMarker, UObject)
+public:
+    void BeginDestroy() override
+    {
+        if (ToMark)
+        {
+            ToMark->MarkPendingKill();
+        }
+    }
+    UObject* ToMark = nullptr;
+};
+IMPLEMENT_CLASS(UObjTestMarker, "/Script/PelmoraTests")
+void UObjTestMarker::RegisterReflection(TClassBuilder<UObjTestMarker>&) {}
+
 // For tests that must not touch the constructor count above.
 class UObjTestOwner : public UObject
 {
@@ -229,6 +246,59 @@ TEST(Collector, FreesMarkedObjectsWithTheirInnersAndNullsReflectedPointers)
     Newcomer->MarkPendingKill();
     CollectGarbage();
     CollectGarbage();   // nothing left to do
+}
+
+TEST(Collector, FreesInnersAtAnyDepthAndNullsEveryHolderWhosePointersCanNameThem)
+{
+    // Owner > Mid (with its Part) > Leaf (with its Part); Leaf is of a subclass, held
+    // through pointers declared as its base and as UObject, by a holder of a subclass.
+    UObjTestOwner* Owner = NewObject<UObjTestOwner>();
+    UObjTestCounted* Mid = NewObject<UObjTestCounted>(Owner);
+    UObjTestDerived* Leaf = NewObject<UObjTestDerived>(Mid);
+    UObjTestCounted* Bystander = NewObject<UObjTestCounted>();
+    UObjTestDerived* Holder = NewObject<UObjTestDerived>();
+    Holder->Friend = Leaf;
+    Holder->Crowd = {Leaf, Bystander};
+    Holder->Unset = Mid->Part;
+    Holder->Nested = {{Leaf->Part, Bystander}};
+    const int32 Live = GetNumObjects();
+
+    Owner->MarkPendingKill();
+    CollectGarbage();
+    EXPECT_EQ(GetNumObjects(), Live - 6) << "the owner, its part, Mid, its part, Leaf, its part";
+    EXPECT_EQ(Holder->Friend, nullptr);
+    EXPECT_EQ(Holder->Crowd, (TArray<UObjTestCounted*>{nullptr, Bystander}));
+    EXPECT_EQ(Holder->Unset, nullptr);
+    EXPECT_EQ(Holder->Nested[0], (TArray<UObject*>{nullptr, Bystander}));
+    TArray<UObject*> Inside;
+    GetObjectsWithOuter(Bystander, Inside);
+    EXPECT_EQ(Inside, (TArray<UObject*>{Bystander->Part}));
+    Holder->MarkPendingKill();
+    Bystander->MarkPendingKill();
+    CollectGarbage();
+}
+
+TEST(Collector, WhatIsMarkedWhileItFreesWaitsForTheNextCollectionUnlessItGoesNow)
+{
+    UObjTestMarker* Marker = NewObject<UObjTestMarker>();
+    UObjTestCounted* Survivor = NewObject<UObjTestCounted>();
+    Marker->ToMark = Survivor;
+    const int32 Live = GetNumObjects();
+    Marker->MarkPendingKill();
+    CollectGarbage();
+    EXPECT_EQ(GetNumObjects(), Live - 1);
+    EXPECT_TRUE(Survivor->IsPendingKill());
+    CollectGarbage();
+    EXPECT_EQ(GetNumObjects(), Live - 3) << "the survivor and its part, at the next collection";
+
+    // Marked from inside the collection that frees it anyway: nothing is left for the next.
+    UObjTestMarker* Outer = NewObject<UObjTestMarker>();
+    Outer->ToMark = NewObject<UObjTestCounted>(Outer);
+    Outer->MarkPendingKill();
+    CollectGarbage();
+    EXPECT_EQ(GetNumObjects(), Live - 3);
+    CollectGarbage();
+    EXPECT_EQ(GetNumObjects(), Live - 3);
 }
 
 TEST(Objects, ADestroyedObjectGivesItsNameToANewOne)
