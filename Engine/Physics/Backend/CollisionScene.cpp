@@ -1,6 +1,7 @@
 #include "Physics/Backend/CollisionScene.h"
 
 #include "Physics/Backend/BulletShapes.h"
+#include "Physics/Backend/QuickContact.h"
 #include "Physics/Backend/Slots.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -314,6 +315,12 @@ bool CollisionScene::Intersect(ObjectId A, ObjectId B) const
     if (!::Intersect(OA.Tight, OB.Tight))
     {
         return false;
+    }
+    // Bullet's test works out how deep shapes overlap, which is most of its cost and which
+    // nothing here reads: where the answer is clear without it, it is not asked.
+    if (const Bt::EQuickContact Quick = Bt::QuickContact(OA.Body, OB.Body); Quick != Bt::EQuickContact::Unsure)
+    {
+        return Quick == Bt::EQuickContact::Touching;
     }
     AnyContact Result;
     I->Narrow.contactPairTest(&OA.Body, &OB.Body, Result);
