@@ -249,12 +249,22 @@ struct FObjectSystem
     // a reference that can hold one of the doomed classes are looked at.
     void NullReferencesTo(const std::vector<UObject*>& Doomed, const std::unordered_set<const UObject*>& Dead)
     {
-        std::vector<const UClass*> DoomedClasses;
+        // A reference can hold a doomed object when it points to the object's class or one of
+        // its bases.
+        std::vector<const UClass*> DoomedClasses, Bases;
         for (const UObject* Object : Doomed)
         {
-            if (std::find(DoomedClasses.begin(), DoomedClasses.end(), Object->Class) == DoomedClasses.end())
+            if (std::find(DoomedClasses.begin(), DoomedClasses.end(), Object->Class) != DoomedClasses.end())
             {
-                DoomedClasses.push_back(Object->Class);
+                continue;
+            }
+            DoomedClasses.push_back(Object->Class);
+            for (const UClass* C = Object->Class; C; C = C->GetSuperClass())
+            {
+                if (std::find(Bases.begin(), Bases.end(), C) == Bases.end())
+                {
+                    Bases.push_back(C);
+                }
             }
         }
         std::vector<const FProperty*> Relevant;
@@ -267,9 +277,7 @@ struct FObjectSystem
             Relevant.clear();
             for (const FReferenceField& Field : Group->References)
             {
-                const bool bCanHold = std::any_of(DoomedClasses.begin(), DoomedClasses.end(),
-                                                  [&](const UClass* D) { return D->IsChildOf(Field.Pointee); });
-                if (bCanHold)
+                if (std::find(Bases.begin(), Bases.end(), Field.Pointee) != Bases.end())
                 {
                     Relevant.push_back(Field.Property);
                 }
