@@ -21,7 +21,7 @@ FCollisionProfileData Make(ECollisionEnabled::Type Enabled, ECollisionChannel Ob
 
 struct FNamedProfile
 {
-    const char* Name;
+    FName Name;
     FCollisionProfileData Data;
 };
 
@@ -32,12 +32,12 @@ const TArray<FNamedProfile>& Profiles()
         // Pawns do not stop visibility traces.
         Pawn.Responses.SetResponse(ECC_Visibility, ECR_Ignore);
         return TArray<FNamedProfile>{
-            {"NoCollision", Make(ECollisionEnabled::NoCollision, ECC_WorldStatic, ECR_Ignore)},
-            {"BlockAll", Make(ECollisionEnabled::QueryAndPhysics, ECC_WorldStatic, ECR_Block)},
-            {"BlockAllDynamic", Make(ECollisionEnabled::QueryAndPhysics, ECC_WorldDynamic, ECR_Block)},
-            {"OverlapAllDynamic", Make(ECollisionEnabled::QueryOnly, ECC_WorldDynamic, ECR_Overlap)},
-            {"PhysicsActor", Make(ECollisionEnabled::QueryAndPhysics, ECC_PhysicsBody, ECR_Block)},
-            {"Pawn", Pawn},
+            {FName("NoCollision"), Make(ECollisionEnabled::NoCollision, ECC_WorldStatic, ECR_Ignore)},
+            {FName("BlockAll"), Make(ECollisionEnabled::QueryAndPhysics, ECC_WorldStatic, ECR_Block)},
+            {FName("BlockAllDynamic"), Make(ECollisionEnabled::QueryAndPhysics, ECC_WorldDynamic, ECR_Block)},
+            {FName("OverlapAllDynamic"), Make(ECollisionEnabled::QueryOnly, ECC_WorldDynamic, ECR_Overlap)},
+            {FName("PhysicsActor"), Make(ECollisionEnabled::QueryAndPhysics, ECC_PhysicsBody, ECR_Block)},
+            {FName("Pawn"), Pawn},
         };
     }();
     return Table;
@@ -48,7 +48,7 @@ const FCollisionProfileData* UCollisionProfile::Find(FName ProfileName)
 {
     for (const FNamedProfile& Profile : Profiles())
     {
-        if (ProfileName == FName(Profile.Name))
+        if (ProfileName == Profile.Name)
         {
             return &Profile.Data;
         }

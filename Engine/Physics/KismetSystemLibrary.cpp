@@ -7,7 +7,8 @@ namespace
 FCollisionQueryParams QueryParams(const UObject* WorldContextObject, bool bTraceComplex, const TArray<AActor*>& ActorsToIgnore,
     bool bIgnoreSelf)
 {
-    FCollisionQueryParams Params(FName("LineTraceSingle"), bTraceComplex);
+    static const FName TraceTag("LineTraceSingle");
+    FCollisionQueryParams Params(TraceTag, bTraceComplex);
     Params.AddIgnoredActors(ActorsToIgnore);
     if (bIgnoreSelf)
     {

@@ -109,7 +109,8 @@ bool UGameplayStatics::PredictProjectilePath(
         StepSeconds = double(Params.MaxSimTime) / double(MaxSteps);
     }
 
-    FCollisionQueryParams Query(FName("PredictProjectilePath"), Params.bTraceComplex);
+    static const FName TraceTag("PredictProjectilePath");
+    FCollisionQueryParams Query(TraceTag, Params.bTraceComplex);
     Query.AddIgnoredActors(Params.ActorsToIgnore);
     const FCollisionObjectQueryParams Objects(Params.ObjectTypes);
 

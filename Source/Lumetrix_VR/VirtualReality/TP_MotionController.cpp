@@ -102,7 +102,13 @@ void MakeMarker(UStaticMeshComponent* Part, UStaticMesh* Mesh, UMaterialInterfac
 // one frame without clearing it): then the engine names the segment.
 FName SegmentName(UObject* Hand, int32 Index)
 {
-    const FName Name(FString::Printf(TEXT("MySpline %d"), Index));
+    // Each index is named once: the arc is rebuilt every frame while aiming.
+    static TArray<FName> Names;
+    while (Names.Num() <= Index)
+    {
+        Names.Add(FName(FString::Printf(TEXT("MySpline %d"), Names.Num())));
+    }
+    const FName Name = Names[Index];
     const UObject* Existing = StaticFindObjectFast(nullptr, Hand, Name);
     return Existing && !Existing->IsPendingKill() ? NAME_None : Name;
 }

@@ -93,10 +93,15 @@ void ATP_VirtualRealityPawn_Motion::Tick(float DeltaSeconds)
 {
     Super::Tick(DeltaSeconds);
 
-    const float LeftX = FVRPawnRig::Axis(*this, TEXT("MotionControllerThumbLeft_X"));
-    const float LeftY = FVRPawnRig::Axis(*this, TEXT("MotionControllerThumbLeft_Y"));
-    const float RightX = FVRPawnRig::Axis(*this, TEXT("MotionControllerThumbRight_X"));
-    const float RightY = FVRPawnRig::Axis(*this, TEXT("MotionControllerThumbRight_Y"));
+    // Named once: the sticks are read every frame.
+    static const FName LeftXAxis(TEXT("MotionControllerThumbLeft_X"));
+    static const FName LeftYAxis(TEXT("MotionControllerThumbLeft_Y"));
+    static const FName RightXAxis(TEXT("MotionControllerThumbRight_X"));
+    static const FName RightYAxis(TEXT("MotionControllerThumbRight_Y"));
+    const float LeftX = FVRPawnRig::Axis(*this, LeftXAxis);
+    const float LeftY = FVRPawnRig::Axis(*this, LeftYAxis);
+    const float RightX = FVRPawnRig::Axis(*this, RightXAxis);
+    const float RightY = FVRPawnRig::Axis(*this, RightYAxis);
 
     if (LeftController && LeftController->IsTeleporterActive())
     {
