@@ -18,11 +18,15 @@ namespace
 {
 std::string TextOf(const UObject* TextRender)
 {
+    static const FName TextName("Text");
     FString Text;
-    if (!TextRender || !GetPropertyValueAsText(TextRender, FName("Text"), Text))
+    if (!TextRender || !GetPropertyValueAsText(TextRender, TextName, Text))
         return std::string();
     return Text.ToStdString();
 }
+
+// Not pending kill: destroyed actors leave the level at once.
+AActor* Alive(AActor* Actor) { return Actor && !Actor->IsPendingKill() ? Actor : nullptr; }
 
 std::string HandName(EControllerHand Hand)
 {
@@ -61,8 +65,8 @@ FSessionLog::FEvent HapticFields(const FHapticRecord& R)
 }
 }
 
-FSessionObserver::FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLookup InFindActor)
-    : Log(InLog), World(InWorld), FindActor(std::move(InFindActor))
+FSessionObserver::FSessionObserver(FSessionLog& InLog, UWorld& InWorld, const FActorLookup& FindActor)
+    : Log(InLog), World(InWorld)
 {
     if (UObject* Pawn = FindActor("Pawn"))
         PawnLocation = Cast<AActor>(Pawn)->GetActorLocation();
@@ -76,18 +80,28 @@ FSessionObserver::FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLo
     }
 }
 
-std::vector<std::string> FSessionObserver::BoardLines() const
+AActor* FSessionObserver::Board()
 {
-    UClass* BoardClass = UClass::FindClass(FString("GX_TextActor"));
+    // Actors spawned later join the end of the level, so a board that lives stays the first.
+    if (AActor* Known = KnownBoard.Get())
+        return Known;
+    static UClass* const BoardClass = UClass::FindClass(FString("GX_TextActor"));
     for (AActor* Actor : World.GetActors())
     {
         if (!BoardClass || !Actor || Actor->IsPendingKill() || !Actor->IsA(BoardClass))
             continue;
-        return {TextOf(ReadProperty<UObject*>(Actor, "TextComp1", nullptr)),
-                TextOf(ReadProperty<UObject*>(Actor, "TextComp2", nullptr)),
-                TextOf(ReadProperty<UObject*>(Actor, "TextComp3", nullptr))};
+        KnownBoard = Actor;
+        return Actor;
     }
-    return {};
+    return nullptr;
+}
+
+std::vector<std::string> FSessionObserver::BoardLines()
+{
+    AActor* Shown = Board();
+    if (!Shown)
+        return {};
+    return {TextOf(BoardLine[0].Read(Shown, nullptr)), TextOf(BoardLine[1].Read(Shown, nullptr)), TextOf(BoardLine[2].Read(Shown, nullptr))};
 }
 
 void FSessionObserver::EmitStep(const std::vector<std::string>& Lines)
@@ -125,10 +139,20 @@ void FSessionObserver::WatchHaptics(long long Frame, double Time)
         Log.Emit("haptic", Frame, Time, HapticFields(Haptics[HapticsSeen]));
 }
 
-void FSessionObserver::WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time)
+APawn* FSessionObserver::PossessedPawn() const
 {
-    UObject* Hand = FindActor(Name);
-    UObject* Attached = ReadProperty<UObject*>(Hand, "AttachedActor", nullptr);
+    const APlayerController* Player = World.GetFirstPlayerController();
+    return Player ? Player->GetPawn() : nullptr;
+}
+
+AActor* FSessionObserver::Hand(TPropertyReader<UObject*>& Controller)
+{
+    return Alive(Cast<AActor>(Controller.Read(PossessedPawn(), nullptr)));
+}
+
+void FSessionObserver::WatchHand(const AActor* Hand, const char* Side, std::string& Held, long long Frame, double Time)
+{
+    UObject* Attached = AttachedActor.Read(Hand, nullptr);
     const std::string Now = Attached ? Attached->GetName().ToStdString() : std::string();
     if (Now == Held)
         return;
@@ -154,10 +178,11 @@ void FSessionObserver::WatchCompletion(long long Frame, double Time)
 std::optional<int> ReadTrainingStep(const UWorld& World)
 {
     static UClass* const TrainingScript = UClass::FindClass(FString("GX_LevelScriptActor"));
+    static TPropertyReader<int32> Status("Status");
     const AActor* Script = World.GetLevelScriptActor();
     if (!Script || !TrainingScript || !Script->IsA(TrainingScript))
         return std::nullopt;
-    return ReadProperty<int32>(Script, "Status", 0);
+    return Status.Read(Script, 0);
 }
 
 std::string StepText(const std::optional<int>& Step)
@@ -215,16 +240,16 @@ void FSessionObserver::AfterFrame(long long Frame, double Time)
     }
 
     WatchCompletion(Frame, Time);
-    WatchHand("LeftHand", "left", LeftHeld, Frame, Time);
-    WatchHand("RightHand", "right", RightHeld, Frame, Time);
+    WatchHand(Hand(LeftController), "left", LeftHeld, Frame, Time);
+    WatchHand(Hand(RightController), "right", RightHeld, Frame, Time);
     WatchHaptics(Frame, Time);
 
-    if (AActor* Pawn = Cast<AActor>(FindActor("Pawn")))
+    if (const AActor* Trainee = Alive(PossessedPawn()))
     {
-        const FVector Location = Pawn->GetActorLocation();
+        const FVector Location = Trainee->GetActorLocation();
         if (PawnLocation && FVector::Dist(*PawnLocation, Location) > 0.01f)
             Log.Emit("teleport", Frame, Time,
-                     {{"location", {Location.X, Location.Y, Location.Z}}, {"yaw", Pawn->GetActorRotation().Yaw}});
+                     {{"location", {Location.X, Location.Y, Location.Z}}, {"yaw", Trainee->GetActorRotation().Yaw}});
         PawnLocation = Location;
     }
 }

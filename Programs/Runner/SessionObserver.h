@@ -9,9 +9,14 @@
 #include "Runner/ScriptBinding.h"
 #include "Runner/SessionLog.h"
 
+#include "CoreMinimal.h"
+#include "Core/WeakObjectPtr.h"
+
 #include <optional>
 #include <string>
 
+class AActor;
+class APawn;
 class UWorld;
 
 namespace Runner
@@ -23,17 +28,48 @@ std::optional<int> ReadTrainingStep(const UWorld& World);
 // "step N", or what a level without a training step shows.
 std::string StepText(const std::optional<int>& Step);
 
+// A reflected property read every frame: its name is looked up once for each class it is
+// read on, not at every read as ReadProperty does. A missing property or another type
+// reads as the default.
+template <typename T>
+class TPropertyReader
+{
+public:
+    explicit TPropertyReader(const char* InName) : Name(InName) {}
+
+    T Read(const UObject* Object, T Default)
+    {
+        if (!Object)
+            return Default;
+        if (Object->GetClass() != Class)
+        {
+            Class = Object->GetClass();
+            Property = Class->FindPropertyByName(Name);
+        }
+        T Value = Default;
+        FString Why;
+        if (!Property || !ReflectionDetail::ReadFrom(Property->GetType(), Property->ContainerPtrToValuePtr(static_cast<const void*>(Object)), Value, Why))
+            return Default;
+        return Value;
+    }
+
+private:
+    FName Name;
+    const UClass* Class = nullptr;
+    const FProperty* Property = nullptr;
+};
+
 class FSessionObserver
 {
 public:
-    FSessionObserver(FSessionLog& InLog, UWorld& InWorld, FActorLookup InFindActor);
+    FSessionObserver(FSessionLog& InLog, UWorld& InWorld, const FActorLookup& FindActor);
 
     void AfterFrame(long long Frame, double Time);
     // Prints what is still pending (a step change whose lines the board has not had a frame to show).
     void Flush();
 
     // The board's three lines as they stand; none without a board.
-    std::vector<std::string> BoardLines() const;
+    std::vector<std::string> BoardLines();
 
     // When the level's script said the procedure is complete (its ProcedureComplete became
     // true): the training seconds then. Whether the level's script can say so at all.
@@ -42,14 +78,25 @@ public:
 
 private:
     void EmitStep(const std::vector<std::string>& Lines);
-    void WatchHand(const char* Name, const char* Side, std::string& Held, long long Frame, double Time);
+    void WatchHand(const AActor* Hand, const char* Side, std::string& Held, long long Frame, double Time);
     void WatchHaptics(long long Frame, double Time);
     void WatchBoard(long long Frame, double Time);
     void WatchCompletion(long long Frame, double Time);
+    // What the script calls "Pawn" (null or pending kill when gone) and "LeftHand",
+    // "RightHand" (null when gone), found without names.
+    APawn* PossessedPawn() const;
+    AActor* Hand(TPropertyReader<UObject*>& Controller);
+    // The first board of the level; kept while it lives, since the board is read every frame.
+    AActor* Board();
 
     FSessionLog& Log;
     UWorld& World;
-    FActorLookup FindActor;
+    TPropertyReader<UObject*> LeftController{"LeftController"};
+    TPropertyReader<UObject*> RightController{"RightController"};
+    TPropertyReader<UObject*> AttachedActor{"AttachedActor"};
+    TPropertyReader<UObject*> BoardLine[3]{TPropertyReader<UObject*>("TextComp1"), TPropertyReader<UObject*>("TextComp2"),
+                                            TPropertyReader<UObject*>("TextComp3")};
+    TWeakObjectPtr<AActor> KnownBoard;
 
     std::optional<int> LastStep;
     bool bStepPending = false;
