@@ -96,8 +96,8 @@ void BM_IdleLabFrame(benchmark::State& State)
     // 30 x 60 on the floor, further layers above.
     const std::string Level = WritePropLevel("idle", Count, {0.0f, -236.0f, 0.0f, 2.0f * PropSize, 30, 1800});
     const std::string Script = WriteScript("idle", "# The trainee stands still.\nwait 180\n");
-    double Sum = 0.0;
-    long long Frames = 0;
+    static double EmptyLabMedianUs = 0.0;
+    Runner::FFrameStats Idle;
     for (auto _ : State)
     {
         Runner::FSessionSummary Summary;
@@ -105,15 +105,24 @@ void BM_IdleLabFrame(benchmark::State& State)
             break;
         const std::vector<double>& Costs = Summary.FrameCosts.GetCosts();
         for (size_t I = 1; I < Costs.size(); ++I)
-            Sum += Costs[I];
-        Frames += (long long)Costs.size() - 1;
+            Idle.Add(Costs[I]);
     }
-    const double Mean = Frames > 0 ? Sum / double(Frames) : 0.0;
+    const double Mean = Idle.Mean();
+    // On a shared machine the mean takes every time the process was put aside; the median
+    // shows the frame itself.
+    const double Median = Idle.Percentile(50);
     if (Count == 0)
+    {
         EmptyLabFrameUs = Mean;
+        EmptyLabMedianUs = Median;
+    }
     State.counters["frame_mean_us"] = Mean;
+    State.counters["frame_median_us"] = Median;
     if (Count > 0)
+    {
         State.counters["prop_ns"] = (Mean - EmptyLabFrameUs) * 1000.0 / double(Count);
+        State.counters["prop_median_ns"] = (Median - EmptyLabMedianUs) * 1000.0 / double(Count);
+    }
 }
 BENCHMARK(BM_IdleLabFrame)->Arg(0)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
