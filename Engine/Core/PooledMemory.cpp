@@ -75,7 +75,16 @@ FPools& Pools()
     return *Instance;
 }
 
-size_t Rounded(size_t Size) { return (Size + Granule - 1) / Granule * Granule; }
+// Blocks the size of an actor or more start on a cache line, so that what is read of each
+// in a pass over many (an actor's tick state) takes one line.
+constexpr size_t LineBytes = 64;
+constexpr size_t LineAlignedFrom = 256;
+
+size_t Rounded(size_t Size)
+{
+    const size_t Step = Size >= LineAlignedFrom ? LineBytes : Granule;
+    return (Size + Step - 1) / Step * Step;
+}
 } // namespace
 
 void* FPooledMemory::Allocate(size_t Size)

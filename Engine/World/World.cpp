@@ -275,9 +275,7 @@ void UWorld::Tick(float DeltaSeconds)
             // few are fetched while this one ticks, so the step waits for memory once.
             if (Index + PrefetchAhead < Ticking.Num())
             {
-                const char* Ahead = reinterpret_cast<const char*>(Ticking[Index + PrefetchAhead]);
-                __builtin_prefetch(Ahead);
-                __builtin_prefetch(Ahead + 64);
+                __builtin_prefetch(Ticking[Index + PrefetchAhead]);
             }
             AActor* Actor = Ticking[Index];
             if (!Actor->IsPendingKill() && !Actor->IsActorBeingDestroyed() && Actor->HasActorBegunPlay() && Actor->IsActorTickEnabled())
