@@ -75,14 +75,11 @@ FPools& Pools()
     return *Instance;
 }
 
-// Blocks the size of an actor or more start on a cache line, so that what is read of each
-// in a pass over many (an actor's tick state) takes one line.
-constexpr size_t LineBytes = 64;
-constexpr size_t LineAlignedFrom = 256;
-
+// A block's size is a multiple of its alignment, and runs start on a line, so every block
+// of a size is aligned as the first.
 size_t Rounded(size_t Size)
 {
-    const size_t Step = Size >= LineAlignedFrom ? LineBytes : Granule;
+    const size_t Step = FPooledMemory::AlignmentFor(Size);
     return (Size + Step - 1) / Step * Step;
 }
 } // namespace
@@ -92,7 +89,7 @@ void* FPooledMemory::Allocate(size_t Size)
     const size_t Bytes = Rounded(Size == 0 ? 1 : Size);
     if (!PELMORA_POOLED_MEMORY || Bytes > MaxPooled)
     {
-        return ::operator new(Bytes, std::align_val_t(Granule));
+        return ::operator new(Bytes, std::align_val_t(FPooledMemory::AlignmentFor(Bytes)));
     }
     FPools& P = Pools();
     FSizeClass& Class = P.Classes[Bytes / Granule];
@@ -120,7 +117,7 @@ void FPooledMemory::Free(void* Ptr, size_t Size)
     const size_t Bytes = Rounded(Size == 0 ? 1 : Size);
     if (!PELMORA_POOLED_MEMORY || Bytes > MaxPooled)
     {
-        ::operator delete(Ptr, std::align_val_t(Granule));
+        ::operator delete(Ptr, std::align_val_t(FPooledMemory::AlignmentFor(Bytes)));
         return;
     }
     FSizeClass& Class = Pools().Classes[Bytes / Granule];

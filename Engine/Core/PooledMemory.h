@@ -10,7 +10,11 @@
 // system, so that a use after free is still caught.
 namespace FPooledMemory
 {
-// Size bytes, 16-byte aligned, not zeroed.
+// Blocks of 256 bytes or more (an actor, a body) start on a 64-byte cache line, so that what
+// a pass over many reads of each takes one line; smaller ones on 16 bytes.
+constexpr size_t AlignmentFor(size_t Size) { return Size >= 256 ? 64 : 16; }
+
+// Size bytes, aligned as AlignmentFor says, not zeroed.
 void* Allocate(size_t Size);
 // Size as given to Allocate.
 void Free(void* Ptr, size_t Size);
