@@ -1,9 +1,10 @@
 // What resting props cost the lab. The lab's level with N grabbable props (GX_DynamicActor,
 // 4 cm cubes) added, run by the runner as `pelmora run --level ... --script ...` would:
 //
-// BM_IdleLabFrame/N: the trainee stands still for 180 frames; props stand 4 cm apart at the
-// back of the room. Counters: frame_mean_us over the frames after the first, and prop_ns,
-// what each prop adds to that frame against the lab without props (N = 0 runs first).
+// BM_IdleLabFrame/N: the trainee stands still for 180 frames; props stand 4 cm apart in the
+// middle of the room. Counters: frame_mean_us over the frames after the first, and prop_ns,
+// what each prop adds to that frame against the lab without props (N = 0 runs first);
+// frame_median_us and prop_median_ns the same for the median frame.
 // Target: prop_ns <= 20 at every N (what is left is the tick the grabbable base asks for).
 //
 // BM_LabFirstFrameWithPackedProps/N: props packed face to face in a block around the hands;
@@ -63,7 +64,9 @@ std::string WriteScript(const char* Stem, const char* Text)
 }
 
 // Runs one session; false (and the benchmark skipped) when it does not run to its end.
-bool RunSession(benchmark::State& State, const std::string& Level, const std::string& Script, Runner::FSessionSummary& Out)
+// FirstFrameUs is the cost of its first frame.
+bool RunSession(benchmark::State& State, const std::string& Level, const std::string& Script, Runner::FSessionSummary& Out,
+                double& FirstFrameUs)
 {
     static const bool bStarted = FEngineLoop::PreInit();
     if (!bStarted)
@@ -79,6 +82,10 @@ bool RunSession(benchmark::State& State, const std::string& Level, const std::st
     bool bOk;
     {
         Runner::FSession Session(Options, Null, Null);
+        Session.OnFrame = [&](long long Frame) {
+            if (Frame == 1)
+                FirstFrameUs = Session.GetSummary().FrameCosts.Mean();
+        };
         bOk = Session.Run() == Runner::SessionRanToEnd;
         Out = Session.GetSummary();
     }
@@ -91,26 +98,29 @@ bool RunSession(benchmark::State& State, const std::string& Level, const std::st
 void BM_IdleLabFrame(benchmark::State& State)
 {
     static double EmptyLabFrameUs = 0.0;
+    static double EmptyLabMedianUs = 0.0;
     const int Count = int(State.range(0));
     // In the middle of the room, clear of the trainee, the gear, the desk and the board:
     // 30 x 60 on the floor, further layers above.
     const std::string Level = WritePropLevel("idle", Count, {0.0f, -236.0f, 0.0f, 2.0f * PropSize, 30, 1800});
     const std::string Script = WriteScript("idle", "# The trainee stands still.\nwait 180\n");
-    static double EmptyLabMedianUs = 0.0;
-    Runner::FFrameStats Idle;
+    double IdleSum = 0.0;
+    double IdleFrames = 0.0;
+    Runner::FFrameStats All;
     for (auto _ : State)
     {
         Runner::FSessionSummary Summary;
-        if (!RunSession(State, Level, Script, Summary))
+        double First = 0.0;
+        if (!RunSession(State, Level, Script, Summary, First))
             break;
-        const std::vector<double>& Costs = Summary.FrameCosts.GetCosts();
-        for (size_t I = 1; I < Costs.size(); ++I)
-            Idle.Add(Costs[I]);
+        IdleSum += Summary.FrameCosts.Mean() * double(Summary.FrameCosts.Num()) - First;
+        IdleFrames += double(Summary.FrameCosts.Num()) - 1.0;
+        All.Merge(Summary.FrameCosts);
     }
-    const double Mean = Idle.Mean();
+    const double Mean = IdleFrames > 0.0 ? IdleSum / IdleFrames : 0.0;
     // On a shared machine the mean takes every time the process was put aside; the median
-    // shows the frame itself.
-    const double Median = Idle.Percentile(50);
+    // shows the frame itself (one first frame in 180 does not move it).
+    const double Median = All.Percentile(50);
     if (Count == 0)
     {
         EmptyLabFrameUs = Mean;
@@ -139,9 +149,10 @@ void BM_LabFirstFrameWithPackedProps(benchmark::State& State)
     for (auto _ : State)
     {
         Runner::FSessionSummary Summary;
-        if (!RunSession(State, Level, Script, Summary))
+        double First = 0.0;
+        if (!RunSession(State, Level, Script, Summary, First))
             break;
-        Sum += Summary.FrameCosts.GetCosts().front();
+        Sum += First;
     }
     State.counters["first_frame_ms"] = State.iterations() > 0 ? Sum / double(State.iterations()) / 1000.0 : 0.0;
 }
