@@ -1,5 +1,7 @@
 // What resting props cost the lab. The lab's level with N grabbable props (GX_DynamicActor,
-// 4 cm cubes) added, run by the runner as `pelmora run --level ... --script ...` would:
+// 4 cm cubes) added, run by the runner as `pelmora run --script ...` would; the props are
+// spawned as the world begins play, beside the level's own actors (a level file with 20,000
+// of them would be over the size a level may have).
 //
 // BM_IdleLabFrame/N: the trainee stands still for 180 frames; props stand 4 cm apart in the
 // middle of the room. Counters: frame_mean_us over the frames after the first, and prop_ns,
@@ -12,9 +14,10 @@
 #include "Runner/Session.h"
 
 #include "Core/EngineLoop.h"
+#include "World/World.h"
+#include "World/WorldHooks.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -34,26 +37,33 @@ struct FPropBlock
     int PerRow, PerLayer;
 };
 
-// The lab's level with Count props added, as a file of a temporary folder.
-std::string WritePropLevel(const char* Stem, int Count, const FPropBlock& Block)
+// The props the next session's world gets as it begins play.
+struct FPendingProps
 {
-    const fs::path Lab = fs::path(PELMORA_SOURCE_DIR) / "Content/Maps/Lab.level.json";
-    std::ifstream In(Lab);
-    nlohmann::ordered_json Level = nlohmann::ordered_json::parse(In);
-    for (int I = 0; I < Count; ++I)
+    int Count = 0;
+    FPropBlock Block{};
+};
+FPendingProps Pending;
+
+void SpawnPendingProps(UWorld& World)
+{
+    static UClass* const PropClass = UClass::FindClass(FString("GX_DynamicActor"));
+    const FPropBlock& Block = Pending.Block;
+    for (int I = 0; I < Pending.Count; ++I)
     {
         const int Column = I % Block.PerRow;
         const int Row = (I % Block.PerLayer) / Block.PerRow;
         const int Layer = I / Block.PerLayer;
-        Level["actors"].push_back({{"name", "Prop_" + std::to_string(I)},
-                                   {"class", "GX_DynamicActor"},
-                                   {"location", {Block.X + float(Column) * Block.Spacing, Block.Y + float(Row) * Block.Spacing,
-                                                 Block.Z + float(Layer) * Block.Spacing}},
-                                   {"scale", {PropSize, PropSize, PropSize}}});
+        const FTransform Transform(FRotator(0, 0, 0),
+                                   FVector(Block.X + float(Column) * Block.Spacing, Block.Y + float(Row) * Block.Spacing,
+                                           Block.Z + float(Layer) * Block.Spacing),
+                                   FVector(PropSize, PropSize, PropSize));
+        FActorSpawnParameters Params;
+        Params.Name = FName(("Prop_" + std::to_string(I)).c_str());
+        Params.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+        World.SpawnActor(PropClass, &Transform, Params);
     }
-    const fs::path Path = fs::temp_directory_path() / (std::string("pelmora_bench_") + Stem + "_" + std::to_string(Count) + ".level.json");
-    std::ofstream(Path) << Level.dump(1);
-    return Path.string();
+    Pending.Count = 0;
 }
 
 std::string WriteScript(const char* Stem, const char* Text)
@@ -65,19 +75,24 @@ std::string WriteScript(const char* Stem, const char* Text)
 
 // Runs one session; false (and the benchmark skipped) when it does not run to its end.
 // FirstFrameUs is the cost of its first frame.
-bool RunSession(benchmark::State& State, const std::string& Level, const std::string& Script, Runner::FSessionSummary& Out,
+bool RunSession(benchmark::State& State, int Count, const FPropBlock& Block, const std::string& Script, Runner::FSessionSummary& Out,
                 double& FirstFrameUs)
 {
-    static const bool bStarted = FEngineLoop::PreInit();
+    static const bool bStarted = [] {
+        if (!FEngineLoop::PreInit())
+            return false;
+        FWorldHooks::AddEventHook(EWorldEvent::BeginPlayStarting, "Benchmark props", &SpawnPendingProps);
+        return true;
+    }();
     if (!bStarted)
     {
         State.SkipWithError("the engine did not start");
         return false;
     }
+    Pending = {Count, Block};
     std::FILE* Null = std::fopen("/dev/null", "w");
     Runner::FRunOptions Options;
     Options.bQuiet = true;
-    Options.Level = Level;
     Options.Script = Script;
     bool bOk;
     {
@@ -102,7 +117,7 @@ void BM_IdleLabFrame(benchmark::State& State)
     const int Count = int(State.range(0));
     // In the middle of the room, clear of the trainee, the gear, the desk and the board:
     // 30 x 60 on the floor, further layers above.
-    const std::string Level = WritePropLevel("idle", Count, {0.0f, -236.0f, 0.0f, 2.0f * PropSize, 30, 1800});
+    const FPropBlock Block{0.0f, -236.0f, 0.0f, 2.0f * PropSize, 30, 1800};
     const std::string Script = WriteScript("idle", "# The trainee stands still.\nwait 180\n");
     double IdleSum = 0.0;
     double IdleFrames = 0.0;
@@ -111,7 +126,7 @@ void BM_IdleLabFrame(benchmark::State& State)
     {
         Runner::FSessionSummary Summary;
         double First = 0.0;
-        if (!RunSession(State, Level, Script, Summary, First))
+        if (!RunSession(State, Count, Block, Script, Summary, First))
             break;
         IdleSum += Summary.FrameCosts.Mean() * double(Summary.FrameCosts.Num()) - First;
         IdleFrames += double(Summary.FrameCosts.Num()) - 1.0;
@@ -142,15 +157,14 @@ void BM_LabFirstFrameWithPackedProps(benchmark::State& State)
     // Face to face in a block 40 x 25 wide, as many layers high as it takes, around the hands
     // (they start near (-220, +-20, 100)).
     const int Layers = (Count + 999) / 1000;
-    const std::string Level =
-        WritePropLevel("packed", Count, {-300.0f, -50.0f, 100.0f - float(Layers) * PropSize / 2, PropSize, 40, 1000});
+    const FPropBlock Block{-300.0f, -50.0f, 100.0f - float(Layers) * PropSize / 2, PropSize, 40, 1000};
     const std::string Script = WriteScript("packed", "wait 1\n");
     double Sum = 0.0;
     for (auto _ : State)
     {
         Runner::FSessionSummary Summary;
         double First = 0.0;
-        if (!RunSession(State, Level, Script, Summary, First))
+        if (!RunSession(State, Count, Block, Script, Summary, First))
             break;
         Sum += First;
     }
