@@ -1,7 +1,6 @@
 #include "Core/Object.h"
 #include "Core/Class.h"
 #include "Core/Package.h"
-#include "Core/PooledMemory.h"
 #include "Core/WeakObjectPtr.h"
 
 #include <algorithm>
@@ -349,14 +348,14 @@ UObject::~UObject()
 
 void* UObject::operator new(size_t Size)
 {
-    void* Memory = FPooledMemory::Allocate(Size);
+    void* Memory = ::operator new(Size);
     std::memset(Memory, 0, Size);
     return Memory;
 }
 
-void UObject::operator delete(void* Ptr, size_t Size)
+void UObject::operator delete(void* Ptr)
 {
-    FPooledMemory::Free(Ptr, Size);
+    ::operator delete(Ptr);
 }
 
 FString UObject::GetPathName() const

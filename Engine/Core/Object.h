@@ -69,9 +69,9 @@ public:
     UObject& operator=(const UObject&) = delete;
 
     // Object memory starts zeroed, as the engine's does, so a reflected pointer left without an
-    // initialiser reads null rather than garbage. It is pooled memory (Core/PooledMemory.h).
+    // initialiser reads null rather than garbage.
     static void* operator new(size_t Size);
-    static void operator delete(void* Ptr, size_t Size);
+    static void operator delete(void* Ptr);
 
     FString GetName() const { return Name.ToString(); }
     FName GetFName() const { return Name; }

@@ -275,7 +275,9 @@ void UWorld::Tick(float DeltaSeconds)
             // few are fetched while this one ticks, so the step waits for memory once.
             if (Index + PrefetchAhead < Ticking.Num())
             {
-                __builtin_prefetch(Ticking[Index + PrefetchAhead]);
+                const char* Ahead = reinterpret_cast<const char*>(Ticking[Index + PrefetchAhead]);
+                __builtin_prefetch(Ahead);
+                __builtin_prefetch(Ahead + 64);
             }
             AActor* Actor = Ticking[Index];
             if (!Actor->IsPendingKill() && !Actor->IsActorBeingDestroyed() && Actor->HasActorBegunPlay() && Actor->IsActorTickEnabled())

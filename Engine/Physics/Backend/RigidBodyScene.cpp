@@ -17,17 +17,16 @@ constexpr float BodyMargin = 0.004f; // metres
 constexpr float KilogramsPerCubicCentimetre = 0.001f;
 constexpr float MinMass = 0.01f;
 
-// Bullet's passes over every body each step read its flags, island and activation state,
-// which sit 224 to 276 bytes into a rigid body: starting the body on a cache line and the
-// rigid body, in place, 32 bytes into it puts them on one line.
-struct alignas(64) Body
+struct Body
 {
+    BT_DECLARE_ALIGNED_ALLOCATOR();
+
     std::unique_ptr<Bt::OwnedShape> Geometry;
-    uint64_t User = 0;
+    std::optional<btRigidBody> Rigid; // in place: the world's passes over its bodies read them in order
     Vec3 CentreOfMass; // in the owner's frame, centimetres
     float Mass = 0.f;
-    std::optional<btRigidBody> Rigid;
     btVector3 Inertia{0, 0, 0};
+    uint64_t User = 0;
     bool bSimulate = false;
     // Placed, moved since the last step and awake for it.
     bool bWoken = false;

@@ -94,6 +94,7 @@ public:
 private:
     static constexpr size_t BlockSize = 64;
 
+    static_assert(alignof(T) <= 16, "pooled memory is 16-byte aligned");
     struct FBlock
     {
         alignas(T) std::byte Storage[BlockSize * sizeof(T)];
@@ -101,8 +102,6 @@ private:
 
         T* At(int32_t Id) { return std::launder(reinterpret_cast<T*>(Storage + (size_t(Id) % BlockSize) * sizeof(T))); }
     };
-
-    static_assert(alignof(FBlock) <= FPooledMemory::AlignmentFor(sizeof(FBlock)), "pooled memory is not aligned enough for T");
 
     FBlock& BlockOf(int32_t Id) const { return *Blocks[size_t(Id) / BlockSize]; }
 
