@@ -250,11 +250,6 @@ void UWorld::BeginPlay()
     bBegunPlay = true;
 }
 
-namespace
-{
-constexpr int32 PrefetchAhead = 8;
-}
-
 void UWorld::Tick(float DeltaSeconds)
 {
     if (bIsTearingDown)
@@ -268,18 +263,8 @@ void UWorld::Tick(float DeltaSeconds)
     FWorldHooks::RunTick(EWorldTickPhase::Input, *this, DeltaSeconds);
     if (bBegunPlay)
     {
-        const TArray<AActor*> Ticking(PersistentLevel->Actors);
-        for (int32 Index = 0; Index < Ticking.Num(); ++Index)
+        for (AActor* Actor : TArray<AActor*>(PersistentLevel->Actors))
         {
-            // Actors lie apart in memory and most of them do little in a tick: the next
-            // few are fetched while this one ticks, so the step waits for memory once.
-            if (Index + PrefetchAhead < Ticking.Num())
-            {
-                const char* Ahead = reinterpret_cast<const char*>(Ticking[Index + PrefetchAhead]);
-                __builtin_prefetch(Ahead);
-                __builtin_prefetch(Ahead + 64);
-            }
-            AActor* Actor = Ticking[Index];
             if (!Actor->IsPendingKill() && !Actor->IsActorBeingDestroyed() && Actor->HasActorBegunPlay() && Actor->IsActorTickEnabled())
             {
                 Actor->TickActor(DeltaSeconds);

@@ -1,11 +1,9 @@
 // Internal to the back ends: the entries of a scene under small integer ids. An id stays
 // the entry's until it is removed; freed ids are reused, the last freed first, so the ids a
 // scene hands out depend only on its calls and results come out in the same order each run.
-// Entries live side by side in pooled blocks and never move, so a pass over many of them
+// Entries live side by side in blocks of 64 and never move, so a pass over many of them
 // (Bullet's over its bodies, every step) reads memory in order.
 #pragma once
-
-#include "Core/PooledMemory.h"
 
 #include <cassert>
 #include <cstddef>
@@ -28,8 +26,7 @@ public:
         ForEach([](int32_t, T& Entry) { Entry.~T(); });
         for (FBlock* Block : Blocks)
         {
-            Block->~FBlock();
-            FPooledMemory::Free(Block, sizeof(FBlock));
+            delete Block;
         }
     }
 
@@ -48,7 +45,7 @@ public:
             Id = Capacity++;
             if (size_t(Id) / BlockSize == Blocks.size())
             {
-                Blocks.push_back(new (FPooledMemory::Allocate(sizeof(FBlock))) FBlock());
+                Blocks.push_back(new FBlock());
             }
         }
         FBlock& Block = BlockOf(Id);
@@ -94,7 +91,6 @@ public:
 private:
     static constexpr size_t BlockSize = 64;
 
-    static_assert(alignof(T) <= 16, "pooled memory is 16-byte aligned");
     struct FBlock
     {
         alignas(T) std::byte Storage[BlockSize * sizeof(T)];
