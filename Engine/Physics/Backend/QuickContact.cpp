@@ -1,5 +1,7 @@
 #include "Physics/Backend/QuickContact.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,7 @@ constexpr double Band = 1e-4; // metres
 
 struct FPart
 {
+    const btConvexShape* Shape;
     int Type;
     btTransform World;
     double Half[3]; // a box's half extents, its margin included
@@ -109,11 +112,11 @@ void Core(const FPart& Box, double Shrink, double Out[3])
     }
 }
 
-EQuickContact QuickPair(const FPart& A, const FPart& B)
+EQuickContact BoxSpherePair(const FPart& A, const FPart& B)
 {
     if (A.Type == SPHERE_SHAPE_PROXYTYPE && B.Type == BOX_SHAPE_PROXYTYPE)
     {
-        return QuickPair(B, A);
+        return BoxSpherePair(B, A);
     }
     if (A.Type == BOX_SHAPE_PROXYTYPE && B.Type == BOX_SHAPE_PROXYTYPE)
     {
@@ -151,11 +154,43 @@ EQuickContact QuickPair(const FPart& A, const FPart& B)
     return EQuickContact::Unsure;
 }
 
+// Bullet's convex shapes are a core rounded by a margin (a sphere's and a capsule's is their
+// radius): two touch when their cores are nearer than their margins together. GJK alone
+// measures the cores; only the depth of an overlap needs the costly rest of the narrow phase.
+EQuickContact CorePair(const FPart& A, const FPart& B)
+{
+    if (!A.Shape || !B.Shape)
+    {
+        return EQuickContact::Unsure;
+    }
+    const btScalar Margins = A.Shape->getMargin() + B.Shape->getMargin();
+    btGjkEpaSolver2::sResults Result;
+    if (btGjkEpaSolver2::Distance(A.Shape, A.World, B.Shape, B.World, B.World.getOrigin() - A.World.getOrigin(), Result))
+    {
+        if (Result.distance > Margins + btScalar(Band))
+        {
+            return EQuickContact::Apart;
+        }
+        return Result.distance < Margins - btScalar(Band) ? EQuickContact::Touching : EQuickContact::Unsure;
+    }
+    // GJK finds the cores overlapping, or nearer than a tenth of a millimetre: they touch
+    // unless the margins are thinner than that.
+    return Result.status == btGjkEpaSolver2::sResults::Penetrating && Margins > btScalar(2 * Band) ? EQuickContact::Touching
+                                                                                                   : EQuickContact::Unsure;
+}
+
+// Boxes and spheres by their geometry, which is quicker; what that leaves open by GJK.
+EQuickContact QuickPair(const FPart& A, const FPart& B)
+{
+    const EQuickContact Quick = BoxSpherePair(A, B);
+    return Quick == EQuickContact::Unsure ? CorePair(A, B) : Quick;
+}
+
 template <typename FVisit>
 void ForEachPart(const btCollisionObject& Body, FVisit&& Visit)
 {
     const auto Part = [&](const btCollisionShape* Shape, const btTransform& World) {
-        FPart P{Shape->getShapeType(), World, {0.0, 0.0, 0.0}, 0.0};
+        FPart P{Shape->isConvex() ? static_cast<const btConvexShape*>(Shape) : nullptr, Shape->getShapeType(), World, {0.0, 0.0, 0.0}, 0.0};
         if (P.Type == BOX_SHAPE_PROXYTYPE)
         {
             const auto* Box = static_cast<const btBoxShape*>(Shape);

@@ -32,7 +32,7 @@ Quat RandomTurn(std::mt19937& Rng)
 Shape RandomShape(std::mt19937& Rng)
 {
     std::uniform_real_distribution<float> Size(0.5f, 20.f), Offset(-10.f, 10.f);
-    std::uniform_int_distribution<int> Parts(1, 3), Kind(0, 1), Turned(0, 2);
+    std::uniform_int_distribution<int> Parts(1, 3), Kind(0, 2), Turned(0, 2);
     Shape S;
     const int Count = Parts(Rng);
     for (int I = 0; I < Count; ++I)
@@ -46,8 +46,20 @@ Shape RandomShape(std::mt19937& Rng)
         {
             Local.Q = RandomTurn(Rng);
         }
-        S.Primitives.push_back(Kind(Rng) == 0 ? Primitive::MakeBox({Size(Rng), Size(Rng), Size(Rng)}, Local)
-                                              : Primitive::MakeSphere(Size(Rng), Local));
+        switch (Kind(Rng))
+        {
+        case 0:
+            S.Primitives.push_back(Primitive::MakeBox({Size(Rng), Size(Rng), Size(Rng)}, Local));
+            break;
+        case 1:
+            S.Primitives.push_back(Primitive::MakeSphere(Size(Rng), Local));
+            break;
+        default:
+        {
+            const float Radius = Size(Rng);
+            S.Primitives.push_back(Primitive::MakeCapsule(Radius, Radius + Size(Rng), Local));
+        }
+        }
     }
     return S;
 }
@@ -88,7 +100,7 @@ TEST(QuickContact, AgreesWithBulletWheneverItAnswersAndAnswersMostPairs)
     EXPECT_GT(Answered, Cases * 9 / 10);
 }
 
-TEST(QuickContact, LeavesTouchingFacesAndCapsulesToBullet)
+TEST(QuickContact, LeavesOnlyTheBoundaryToBullet)
 {
     const Bt::OwnedShape Box(Shape{{Primitive::MakeBox({10, 10, 10})}}, 0.001f);
     const Bt::OwnedShape Capsule(Shape{{Primitive::MakeCapsule(5, 20)}}, 0.001f);
@@ -98,13 +110,28 @@ TEST(QuickContact, LeavesTouchingFacesAndCapsulesToBullet)
     C.setCollisionShape(Capsule.Get());
     A.setWorldTransform(Bt::ToBt(Pose{}));
     B.setWorldTransform(Bt::ToBt(Pose{{20, 0, 0}, {}}));
-    C.setWorldTransform(Bt::ToBt(Pose{{0, 0, 0}, {}}));
     EXPECT_EQ(Bt::QuickContact(A, B), Bt::EQuickContact::Unsure) << "face to face";
-    EXPECT_EQ(Bt::QuickContact(A, C), Bt::EQuickContact::Unsure);
     B.setWorldTransform(Bt::ToBt(Pose{{20.1f, 0, 0}, {}}));
     EXPECT_EQ(Bt::QuickContact(A, B), Bt::EQuickContact::Apart) << "a millimetre apart";
     B.setWorldTransform(Bt::ToBt(Pose{{19.9f, 0, 0}, {}}));
-    EXPECT_EQ(Bt::QuickContact(A, B), Bt::EQuickContact::Unsure) << "a millimetre in: the cores are still apart";
+    EXPECT_EQ(Bt::QuickContact(A, B), Bt::EQuickContact::Touching) << "a millimetre in: the cores are apart, nearer than the margins";
     B.setWorldTransform(Bt::ToBt(Pose{{19.5f, 0, 0}, {}}));
     EXPECT_EQ(Bt::QuickContact(A, B), Bt::EQuickContact::Touching) << "five millimetres in";
+
+    // A capsule standing on the box's top face: its radius is its margin.
+    const struct
+    {
+        float Z;
+        Bt::EQuickContact Expected;
+    } Capsules[] = {
+        {30.0f, Bt::EQuickContact::Unsure},   // its end on the face
+        {30.1f, Bt::EQuickContact::Apart},    // a millimetre above
+        {29.9f, Bt::EQuickContact::Touching}, // a millimetre into it
+        {0.0f, Bt::EQuickContact::Touching},  // through it
+    };
+    for (const auto& Case : Capsules)
+    {
+        C.setWorldTransform(Bt::ToBt(Pose{{0, 0, Case.Z}, {}}));
+        EXPECT_EQ(Bt::QuickContact(A, C), Case.Expected) << "capsule at " << Case.Z;
+    }
 }
