@@ -1,7 +1,7 @@
 // Internal to the back ends: whether two collision objects touch, answered without Bullet's
 // narrow phase where that answer is clear: every pair of their parts apart by more than a
-// tenth of a millimetre, or one pair whose cores (Bullet rounds a box by its margin) overlap
-// by more than that. Near the boundary, or for parts other than boxes and spheres, it is
+// tenth of a millimetre, or one pair inside each other by more than that (Bullet rounds a
+// part's core by its margin). Near the boundary, or for parts that are not convex, it is
 // Unsure and the caller asks Bullet, so the answer is always the one Bullet would give.
 #pragma once
 
