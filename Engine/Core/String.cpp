@@ -77,7 +77,7 @@ FString FString::SanitizeFloat(double Value, int32 MinFractionalDigits)
 
 bool FString::Equals(const FString& Other, ESearchCase::Type Case) const
 {
-    return Compare(Other, Case) == 0;
+    return Case == ESearchCase::CaseSensitive ? Data == Other.Data : Compare(Other, Case) == 0;
 }
 
 int32 FString::Compare(const FString& Other, ESearchCase::Type Case) const
