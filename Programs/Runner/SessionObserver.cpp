@@ -16,13 +16,15 @@ namespace Runner
 {
 namespace
 {
-std::string TextOf(const UObject* TextRender)
+// Whether the value in Slot (of Property; none when null) reads as Known, without a copy
+// where it is text.
+bool ReadsAs(const FProperty* Property, const void* Slot, const FString& Known)
 {
-    static const FName TextName("Text");
-    FString Text;
-    if (!TextRender || !GetPropertyValueAsText(TextRender, TextName, Text))
-        return std::string();
-    return Text.ToStdString();
+    if (!Property)
+        return Known.IsEmpty();
+    if (Property->GetType()->Kind == EPropertyKind::Text)
+        return static_cast<const FText*>(Slot)->ToString().Equals(Known, ESearchCase::CaseSensitive);
+    return Property->GetType()->ExportText(Slot).Equals(Known, ESearchCase::CaseSensitive);
 }
 
 // Not pending kill: destroyed actors leave the level at once.
@@ -96,12 +98,35 @@ AActor* FSessionObserver::Board()
     return nullptr;
 }
 
-std::vector<std::string> FSessionObserver::BoardLines()
+const std::vector<std::string>& FSessionObserver::BoardLines()
 {
     AActor* Shown = Board();
     if (!Shown)
-        return {};
-    return {TextOf(BoardLine[0].Read(Shown, nullptr)), TextOf(BoardLine[1].Read(Shown, nullptr)), TextOf(BoardLine[2].Read(Shown, nullptr))};
+    {
+        Lines.clear();
+        return Lines;
+    }
+    // Each line is its text render's "Text" as text; empty without one.
+    const FProperty* Properties[3];
+    const void* Slots[3];
+    bool bSame = Lines.size() == 3;
+    for (int I = 0; I < 3; ++I)
+    {
+        const UObject* Render = BoardLine[I].Read(Shown, nullptr);
+        Properties[I] = Render ? LineText.Find(*Render) : nullptr;
+        Slots[I] = Properties[I] ? Properties[I]->ContainerPtrToValuePtr(static_cast<const void*>(Render)) : nullptr;
+        bSame = bSame && ReadsAs(Properties[I], Slots[I], LineTexts[I]);
+    }
+    if (!bSame)
+    {
+        Lines.clear();
+        for (int I = 0; I < 3; ++I)
+        {
+            LineTexts[I] = Properties[I] ? Properties[I]->GetType()->ExportText(Slots[I]) : FString();
+            Lines.push_back(LineTexts[I].ToStdString());
+        }
+    }
+    return Lines;
 }
 
 void FSessionObserver::EmitStep(const std::vector<std::string>& Lines)
@@ -121,7 +146,7 @@ void FSessionObserver::EmitStep(const std::vector<std::string>& Lines)
 // lines that come with a step change are printed with the step.
 void FSessionObserver::WatchBoard(long long Frame, double Time)
 {
-    std::vector<std::string> Lines = BoardLines();
+    const std::vector<std::string>& Lines = BoardLines();
     if (Lines == ShownLines)
         return;
     ShownLines = Lines;

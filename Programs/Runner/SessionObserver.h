@@ -39,18 +39,23 @@ public:
 
     T Read(const UObject* Object, T Default)
     {
-        if (!Object)
-            return Default;
-        if (Object->GetClass() != Class)
-        {
-            Class = Object->GetClass();
-            Property = Class->FindPropertyByName(Name);
-        }
+        const FProperty* Found = Object ? Find(*Object) : nullptr;
         T Value = Default;
         FString Why;
-        if (!Property || !ReflectionDetail::ReadFrom(Property->GetType(), Property->ContainerPtrToValuePtr(static_cast<const void*>(Object)), Value, Why))
+        if (!Found || !ReflectionDetail::ReadFrom(Found->GetType(), Found->ContainerPtrToValuePtr(static_cast<const void*>(Object)), Value, Why))
             return Default;
         return Value;
+    }
+
+    // The property on Object's class; null when it has none.
+    const FProperty* Find(const UObject& Object)
+    {
+        if (Object.GetClass() != Class)
+        {
+            Class = Object.GetClass();
+            Property = Class->FindPropertyByName(Name);
+        }
+        return Property;
     }
 
 private:
@@ -68,8 +73,9 @@ public:
     // Prints what is still pending (a step change whose lines the board has not had a frame to show).
     void Flush();
 
-    // The board's three lines as they stand; none without a board.
-    std::vector<std::string> BoardLines();
+    // The board's three lines as they stand; none without a board. They are rebuilt only
+    // when one of its texts changed, since the board is read every frame.
+    const std::vector<std::string>& BoardLines();
 
     // When the level's script said the procedure is complete (its ProcedureComplete became
     // true): the training seconds then. Whether the level's script can say so at all.
@@ -97,6 +103,9 @@ private:
     TPropertyReader<UObject*> BoardLine[3]{TPropertyReader<UObject*>("TextComp1"), TPropertyReader<UObject*>("TextComp2"),
                                             TPropertyReader<UObject*>("TextComp3")};
     TWeakObjectPtr<AActor> KnownBoard;
+    TPropertyReader<FString> LineText{"Text"}; // found on each line's text render
+    FString LineTexts[3];                      // as BoardLines last read them
+    std::vector<std::string> Lines;
 
     std::optional<int> LastStep;
     bool bStepPending = false;
