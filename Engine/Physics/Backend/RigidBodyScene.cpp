@@ -158,6 +158,10 @@ RigidBodyScene::RigidBodyScene(float GravityZ) : I(std::make_unique<Impl>())
     I->World.getPairCache()->setOverlapFilterCallback(&I->Filter);
     // Only awake bodies move, so only theirs need new bounds.
     I->World.setForceUpdateAllAabbs(false);
+    // Each time a body comes to rest the broadphase re-inserts 1% of its resting bodies'
+    // tree a frame for 100 frames; at one leaf a frame, thousands of resting props cost
+    // the step nothing there.
+    I->Broadphase.m_fupdates = 0;
     SetGravityZ(GravityZ);
 }
 
