@@ -3,6 +3,7 @@
 #include "Physics/Backend/BulletShapes.h"
 #include "Physics/Backend/Slots.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -83,6 +84,148 @@ struct FilterBridge : btOverlapFilterCallback
         return Filter(UserOf(BodyA), UserOf(BodyB));
     }
 };
+
+bool InWorldOrder(const btCollisionObject* A, const btCollisionObject* B)
+{
+    return A->getWorldArrayIndex() < B->getWorldArrayIndex();
+}
+
+// Bullet's own passes read every body's activation state each step, thousands of props at
+// rest among them. Here they visit only the bodies that can have changed: the simulating
+// ones and the placed ones moved since the last step (the scene names those). Each pass
+// keeps Bullet's order, the world's, so contacts and islands come out as Bullet's would.
+class AwakeBodiesWorld : public btDiscreteDynamicsWorld
+{
+public:
+    AwakeBodiesWorld(btDispatcher* Dispatcher, btBroadphaseInterface* Broadphase, btConstraintSolver* Solver,
+                     btCollisionConfiguration* Config);
+
+    // Placed bodies moved since the last step, for the next step.
+    std::vector<btRigidBody*> MovedPlaced;
+
+    // Simulating bodies in the world's order; placed bodies count as static, so they are
+    // never among the world's non-static bodies.
+    const std::vector<btCollisionObject*>& SimulatingInOrder()
+    {
+        Simulating.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        {
+            if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject())
+            {
+                Simulating.push_back(m_nonStaticRigidBodies[i]);
+            }
+        }
+        std::sort(Simulating.begin(), Simulating.end(), InWorldOrder);
+        return Simulating;
+    }
+
+    void updateAabbs() override
+    {
+        if (getForceUpdateAllAabbs())
+        {
+            btDiscreteDynamicsWorld::updateAabbs();
+            return;
+        }
+        Awake.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        {
+            if (m_nonStaticRigidBodies[i]->isActive())
+            {
+                Awake.push_back(m_nonStaticRigidBodies[i]);
+            }
+        }
+        for (btRigidBody* Body : MovedPlaced)
+        {
+            if (Body->isActive())
+            {
+                Awake.push_back(Body);
+            }
+        }
+        std::sort(Awake.begin(), Awake.end(), InWorldOrder);
+        for (btCollisionObject* Body : Awake)
+        {
+            updateSingleAabb(Body);
+        }
+    }
+
+protected:
+    void saveKinematicState(btScalar TimeStep) override
+    {
+        for (btRigidBody* Body : MovedPlaced)
+        {
+            if (Body->getActivationState() != ISLAND_SLEEPING && Body->isKinematicObject())
+            {
+                Body->saveKinematicState(TimeStep);
+            }
+        }
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        {
+            btRigidBody* Body = m_nonStaticRigidBodies[i];
+            if (Body->getActivationState() != ISLAND_SLEEPING && Body->isKinematicObject())
+            {
+                Body->saveKinematicState(TimeStep);
+            }
+        }
+    }
+
+private:
+    std::vector<btCollisionObject*> Simulating;
+    std::vector<btCollisionObject*> Awake;
+};
+
+// Islands are made of simulating bodies only; Bullet's manager also walks every placed
+// body to mark it out of the islands, which a placed body already is (see LeaveIslands).
+class AwakeBodiesIslands : public btSimulationIslandManager
+{
+public:
+    void updateActivationState(btCollisionWorld* World, btDispatcher* Dispatcher) override
+    {
+        const std::vector<btCollisionObject*>& Bodies = static_cast<AwakeBodiesWorld*>(World)->SimulatingInOrder();
+        for (size_t Index = 0; Index < Bodies.size(); ++Index)
+        {
+            Bodies[Index]->setIslandTag(int(Index));
+            Bodies[Index]->setCompanionId(-1);
+            Bodies[Index]->setHitFraction(1.f);
+        }
+        initUnionFind(int(Bodies.size()));
+        findUnions(Dispatcher, World);
+        InOrder = &Bodies;
+    }
+
+    void storeIslandActivationState(btCollisionWorld*) override
+    {
+        const std::vector<btCollisionObject*>& Bodies = *InOrder;
+        for (size_t Index = 0; Index < Bodies.size(); ++Index)
+        {
+            // The island's element remembers where its body stands in the world.
+            const int Island = getUnionFind().find(int(Index));
+            getUnionFind().getElement(int(Index)).m_sz = Bodies[Index]->getWorldArrayIndex();
+            Bodies[Index]->setIslandTag(Island);
+            Bodies[Index]->setCompanionId(-1);
+        }
+    }
+
+    // What Bullet's manager writes into a body out of the islands, once, as it leaves them.
+    static void LeaveIslands(btCollisionObject& Body)
+    {
+        Body.setIslandTag(-1);
+        Body.setCompanionId(-2);
+        Body.setHitFraction(1.f);
+    }
+
+private:
+    const std::vector<btCollisionObject*>* InOrder = nullptr;
+};
+
+AwakeBodiesWorld::AwakeBodiesWorld(btDispatcher* Dispatcher, btBroadphaseInterface* Broadphase, btConstraintSolver* Solver,
+                                   btCollisionConfiguration* Config)
+    : btDiscreteDynamicsWorld(Dispatcher, Broadphase, Solver, Config)
+{
+    // The world owns its island manager and frees it as Bullet allocated it.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(AwakeBodiesIslands), 16)) AwakeBodiesIslands();
+}
 } // namespace
 
 struct RigidBodyScene::Impl
@@ -91,7 +234,7 @@ struct RigidBodyScene::Impl
     btCollisionDispatcher Dispatcher{&Config};
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
-    btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Config};
+    AwakeBodiesWorld World{&Dispatcher, &Broadphase, &Solver, &Config};
     FilterBridge Filter;
     TSlots<Body> Bodies;
     std::vector<BodyId> Woken;
@@ -124,6 +267,7 @@ struct RigidBodyScene::Impl
             R.setMassProps(0, btVector3(0, 0, 0));
             R.forceActivationState(ISLAND_SLEEPING);
             R.setDeactivationTime(0);
+            AwakeBodiesIslands::LeaveIslands(R);
         }
         R.updateInertiaTensor();
     }
@@ -329,7 +473,16 @@ void RigidBodyScene::Step(float Dt)
     {
         return;
     }
+    I->World.MovedPlaced.clear();
+    for (const BodyId Id : I->Woken)
+    {
+        if (I->Bodies.IsValid(Id) && I->Get(Id).bWoken && !I->Get(Id).bSimulate)
+        {
+            I->World.MovedPlaced.push_back(&*I->Get(Id).Rigid);
+        }
+    }
     I->World.stepSimulation(Dt, 0);
+    I->World.MovedPlaced.clear();
     // Placed bodies that moved go back to sleep, at rest, as if the step had found them
     // still: until the next move the world neither bounds them again nor wakes anything
     // through them.

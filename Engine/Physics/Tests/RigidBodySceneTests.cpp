@@ -87,6 +87,38 @@ TEST(RigidBodyScene, SwitchingSimulationOffFreezesAndOnRestartsAtRest)
     EXPECT_NEAR(Scene.GetPose(Body).P.Z, Frozen.P.Z - 980.f * Dt * Dt, 1e-2f);
 }
 
+TEST(RigidBodyScene, ABodyFrozenUnderAStackHoldsItAndWakesItWhenLowered)
+{
+    // Resting bodies and placed ones are left alone by the step; one that stops
+    // simulating under a stack must still carry it, and wake it once moved.
+    RigidBodyScene Scene;
+    Scene.Add(Box(500, 500, 10), At(0, 0, -10), false, 1);
+    for (int i = 0; i < 50; ++i)
+    {
+        Scene.Add(Box(2, 2, 2), At(100.f + 5.f * float(i % 10), 100.f + 5.f * float(i / 10), 2.f), false, uint64_t(10 + i));
+    }
+    const BodyId Crate = Scene.Add(Box(10, 10, 10), At(0, 0, 31), true, 3);
+    const BodyId Base = Scene.Add(Box(10, 10, 10), At(0, 0, 10), true, 2);
+    StepFor(Scene, 90 * 4);
+    ASSERT_FALSE(Scene.IsAwake(Crate));
+    ASSERT_NEAR(Scene.GetPose(Crate).P.Z, 30.f, 0.6f);
+
+    Scene.SetSimulate(Base, false);
+    Scene.SetLinearVelocity(Crate, {0, 0, -1}); // awake: its contact with the base is solved again
+    StepFor(Scene, 90);
+    EXPECT_NEAR(Scene.GetPose(Crate).P.Z, 30.f, 0.6f);
+
+    // Lowered into the floor (placed bodies pass through each other), the base leaves
+    // the crate to fall onto the floor.
+    for (int i = 1; i <= 25; ++i)
+    {
+        Scene.SetPose(Base, At(0, 0, 10.f - float(i)), false);
+        Scene.Step(Dt);
+    }
+    StepFor(Scene, 90 * 2);
+    EXPECT_NEAR(Scene.GetPose(Crate).P.Z, 10.f, 0.6f);
+}
+
 TEST(RigidBodyScene, OffCentreShapeKeepsTheOwnerPoseAndTipsOverAnEdge)
 {
     // The mass sits 40 cm out along X: placed on a narrow pillar it falls
