@@ -1,6 +1,6 @@
 // Frame cost of the lab while the walkthrough runs: every world frame of the session
 // is timed by the runner; the counters give the mean and 99th percentile over all
-// frames of all iterations, in microseconds. Target: mean <= 50, p99 <= 200.
+// frames of all iterations, in microseconds. Target, best of 5 runs: mean <= 8, p99 <= 30.
 #include "Runner/Session.h"
 
 #include "Core/EngineLoop.h"
