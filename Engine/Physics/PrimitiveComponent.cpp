@@ -321,6 +321,19 @@ void UPrimitiveComponent::OnCollisionShapeChanged(bool bUpdateOverlaps)
     }
 }
 
+void UPrimitiveComponent::PlaceQueryShapesBelow(const USceneComponent& Parent) const
+{
+    for (USceneComponent* Child : Parent.GetAttachChildren())
+    {
+        const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Child);
+        if (Primitive && Primitive->Scene == Scene && Primitive->QueryObject >= 0)
+        {
+            Scene->GetQueries().SetPose(Primitive->QueryObject, ToPose(Primitive->GetComponentTransform()));
+        }
+        PlaceQueryShapesBelow(*Child);
+    }
+}
+
 void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
     Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
@@ -369,19 +382,8 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
     }
     // The components below have their final transforms already but hear of it
     // later; their query shapes must be in place before this one looks around.
-    if (GetNumChildrenComponents() > 0)
-    {
-        TArray<USceneComponent*> Below;
-        GetChildrenComponents(true, Below);
-        for (USceneComponent* Child : Below)
-        {
-            UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Child);
-            if (Primitive && Primitive->Scene == Scene && Primitive->QueryObject >= 0)
-            {
-                Scene->GetQueries().SetPose(Primitive->QueryObject, ToPose(Primitive->GetComponentTransform()));
-            }
-        }
-    }
+    // Placing query shapes runs no game code, so the tree can be walked as it stands.
+    PlaceQueryShapesBelow(*this);
     UpdateOverlaps();
 }
 

@@ -138,6 +138,8 @@ private:
     void DestroyPhysicsState();
     bool WantsQueryObject() const;
     bool WantsBody() const;
+    // The query shapes of every primitive attached below Parent, at their current transforms.
+    void PlaceQueryShapesBelow(const USceneComponent& Parent) const;
     bool TracksOverlaps() const;
     bool StillOverlaps(const UPrimitiveComponent* Other) const;
     void BeginComponentOverlap(UPrimitiveComponent* Other);

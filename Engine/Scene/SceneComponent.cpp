@@ -2,6 +2,8 @@
 
 #include "World/Actor.h"
 
+#include <cstring>
+
 const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
 const FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
 const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
@@ -47,6 +49,17 @@ void USceneComponent::SetAbsolute(bool bNewAbsoluteLocation, bool bNewAbsoluteRo
 }
 
 // --- Transform ----------------------------------------------------------------------------
+
+const FQuat& USceneComponent::RelativeRotationQuat() const
+{
+    if (!bRelativeQuatValid || std::memcmp(&QuatOfRotator, &RelativeRotation, sizeof(FRotator)) != 0)
+    {
+        QuatOfRotator = RelativeRotation;
+        RelativeQuat = RelativeRotation.Quaternion();
+        bRelativeQuatValid = true;
+    }
+    return RelativeQuat;
+}
 
 FTransform USceneComponent::ParentToWorld() const
 {

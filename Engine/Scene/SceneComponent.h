@@ -70,7 +70,7 @@ public:
     FVector GetForwardVector() const;
     FVector GetRightVector() const;
     FVector GetUpVector() const;
-    FTransform GetRelativeTransform() const { return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D); }
+    FTransform GetRelativeTransform() const { return FTransform(RelativeRotationQuat(), RelativeLocation, RelativeScale3D); }
 
     // --- Moves (never swept: every move is a teleport of the component) ----------------
     void SetRelativeLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
@@ -137,4 +137,10 @@ private:
     TArray<USceneComponent*> AttachChildren;
     bool bWeldToParent = false;
     FTransform ComponentToWorld;
+    // A component moved with its parent is composed again every time; its own rotation seldom
+    // changes, so its quaternion is kept until the rotator does (bit for bit: -0 and 0 differ).
+    const FQuat& RelativeRotationQuat() const;
+    mutable FRotator QuatOfRotator;
+    mutable FQuat RelativeQuat;
+    mutable bool bRelativeQuatValid = false;
 };
