@@ -272,4 +272,18 @@ namespace
         EXPECT_EQ(Owner->GetRootComponent(), nullptr);
         EXPECT_VEC(Owner->GetActorLocation(), FVector::ZeroVector);
     }
+    TEST_F(FAttachmentTest, ARotationWrittenInPlaceCountsOnTheParentsNextMove)
+    {
+        ASSERT_TRUE(Child->AttachToComponent(Parent, FAttachmentTransformRules::SnapToTargetNotIncludingScale));
+        Parent->SetWorldLocation(FVector(0, 0, 0));
+        EXPECT_ROT(Child->GetComponentRotation(), FRotator(0, 90, 0));
+        // As a level or script writes it: the member alone, then the parent moves.
+        for (const float Yaw : {45.0f, -0.0f, 0.0f, 45.0f})
+        {
+            SCOPED_TRACE(Yaw);
+            Child->RelativeRotation = FRotator(0, Yaw, 0);
+            Parent->SetWorldLocation(Parent->GetComponentLocation() + FVector(1, 0, 0));
+            EXPECT_ROT(Child->GetComponentRotation(), FRotator(0, 90 + Yaw, 0));
+        }
+    }
 }
