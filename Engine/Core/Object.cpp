@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 struct FObjectSystem
@@ -66,6 +65,16 @@ struct FObjectSystem
     std::unordered_map<const UClass*, FClassObjects> ByClass;
     // The classes that have a reflected object reference, in the order their first object came.
     std::vector<std::pair<const UClass*, FClassObjects*>> HolderClasses;
+    // A reference field of a holder class, by the class's place in HolderClasses.
+    struct FReach
+    {
+        int32 Holder;
+        const FProperty* Property;
+        bool operator<(const FReach& O) const { return Holder < O.Holder || (Holder == O.Holder && Property < O.Property); }
+        bool operator==(const FReach& O) const = default;
+    };
+    // Per doomed class, the fields that can hold it; dropped whenever a new holder class comes.
+    std::unordered_map<const UClass*, std::vector<FReach>> Reaches;
     std::vector<FConstructParams> ConstructionStack;
     std::vector<UClass*> ConstructorsRunning;
 
@@ -218,13 +227,14 @@ struct FObjectSystem
             if (!Group.References.empty())
             {
                 HolderClasses.emplace_back(Class, &Group);
+                Reaches.clear();
             }
         }
         return Group;
     }
 
-    // The marked objects and everything inside them.
-    void TakeDoomed(std::vector<UObject*>& Doomed, std::unordered_set<const UObject*>& Dead)
+    // The marked objects and everything inside them, flagged and bounded for the pointer test.
+    void TakeDoomed(std::vector<UObject*>& Doomed, FDoomedObjects& Bounds)
     {
         std::vector<UObject*> Pending;
         Pending.swap(Marked);
@@ -232,11 +242,15 @@ struct FObjectSystem
         {
             UObject* Object = Pending.back();
             Pending.pop_back();
-            if (!Dead.insert(Object).second)
+            if (Object->HasAnyFlags(RF_Unreachable))
             {
                 continue;
             }
+            Object->SetFlags(RF_Unreachable);
             Doomed.push_back(Object);
+            const uintptr_t Address = reinterpret_cast<uintptr_t>(Object);
+            Bounds.Lowest = std::min(Bounds.Lowest, Address);
+            Bounds.Highest = std::max(Bounds.Highest, Address);
             for (int32 Inner = Items[size_t(Object->InternalIndex)].FirstInner; Inner != INDEX_NONE; Inner = Items[size_t(Inner)].NextSibling)
             {
                 Pending.push_back(Items[size_t(Inner)].Object);
@@ -244,58 +258,68 @@ struct FObjectSystem
         }
     }
 
-    // Nulls the reflected pointers of the survivors that name one of Dead. Only classes with
-    // a reference that can hold one of the doomed classes are looked at.
-    void NullReferencesTo(const std::vector<UObject*>& Doomed, const std::unordered_set<const UObject*>& Dead)
+    // The references that can hold an object of Class (declared as it or one of its bases),
+    // holder by holder in HolderClasses order. Worked out on the class's first collection and
+    // kept until a new holder class comes, since a class's fields are fixed by its first object.
+    const std::vector<FReach>& ReachOf(const UClass* Class)
     {
-        // A reference can hold a doomed object when it points to the object's class or one of
-        // its bases.
-        std::vector<const UClass*> DoomedClasses, Bases;
-        for (const UObject* Object : Doomed)
+        const auto [It, bNew] = Reaches.try_emplace(Class);
+        if (bNew)
         {
-            if (std::find(DoomedClasses.begin(), DoomedClasses.end(), Object->Class) != DoomedClasses.end())
+            for (size_t Holder = 0; Holder < HolderClasses.size(); ++Holder)
             {
-                continue;
-            }
-            DoomedClasses.push_back(Object->Class);
-            for (const UClass* C = Object->Class; C; C = C->GetSuperClass())
-            {
-                if (std::find(Bases.begin(), Bases.end(), C) == Bases.end())
+                for (const FReferenceField& Field : HolderClasses[Holder].second->References)
                 {
-                    Bases.push_back(C);
+                    if (Class->IsChildOf(Field.Pointee))
+                    {
+                        It->second.push_back({int32(Holder), Field.Property});
+                    }
                 }
             }
         }
-        std::vector<const FProperty*> Relevant;
-        for (const auto& [Class, Group] : HolderClasses)
+        return It->second;
+    }
+
+    // Nulls the reflected pointers of the survivors that name one of Doomed. Only the fields
+    // that can hold one of the doomed classes are looked at.
+    void NullReferencesTo(const std::vector<UObject*>& Doomed, const FDoomedObjects& Bounds)
+    {
+        const UClass* First = Doomed.front()->Class;
+        const std::vector<FReach>* Fields = &ReachOf(First);
+        std::vector<FReach> Merged;
+        std::vector<const UClass*> Seen{First};
+        for (const UObject* Object : Doomed)
         {
-            if (Group->Objects.empty())
+            if (std::find(Seen.begin(), Seen.end(), Object->Class) == Seen.end())
             {
-                continue;
+                Seen.push_back(Object->Class);
+                const std::vector<FReach>& More = ReachOf(Object->Class);
+                Merged.insert(Merged.end(), More.begin(), More.end());
             }
-            Relevant.clear();
-            for (const FReferenceField& Field : Group->References)
+        }
+        if (!Merged.empty())
+        {
+            // Several classes: a field that can hold more than one of them is visited once.
+            Merged.insert(Merged.end(), Fields->begin(), Fields->end());
+            std::sort(Merged.begin(), Merged.end());
+            Merged.erase(std::unique(Merged.begin(), Merged.end()), Merged.end());
+            Fields = &Merged;
+        }
+        for (auto Field = Fields->begin(); Field != Fields->end();)
+        {
+            const auto Next = std::find_if(Field, Fields->end(), [&](const FReach& R) { return R.Holder != Field->Holder; });
+            for (UObject* Object : HolderClasses[size_t(Field->Holder)].second->Objects)
             {
-                if (std::find(Bases.begin(), Bases.end(), Field.Pointee) != Bases.end())
-                {
-                    Relevant.push_back(Field.Property);
-                }
-            }
-            if (Relevant.empty())
-            {
-                continue;
-            }
-            for (UObject* Object : Group->Objects)
-            {
-                if (Dead.count(Object))
+                if (Object->HasAnyFlags(RF_Unreachable))
                 {
                     continue;
                 }
-                for (const FProperty* Property : Relevant)
+                for (auto It = Field; It != Next; ++It)
                 {
-                    Property->GetType()->NullReferencesTo(Property->ContainerPtrToValuePtr(static_cast<void*>(Object)), Dead);
+                    It->Property->GetType()->NullReferencesTo(It->Property->ContainerPtrToValuePtr(static_cast<void*>(Object)), Bounds);
                 }
             }
+            Field = Next;
         }
     }
 
@@ -543,9 +567,9 @@ void CollectGarbage()
         return;
     }
     std::vector<UObject*> Doomed;
-    std::unordered_set<const UObject*> Dead;
-    S.TakeDoomed(Doomed, Dead);
-    S.NullReferencesTo(Doomed, Dead);
+    FDoomedObjects Bounds;
+    S.TakeDoomed(Doomed, Bounds);
+    S.NullReferencesTo(Doomed, Bounds);
     S.Destroy(std::move(Doomed));
 }
 
@@ -563,6 +587,7 @@ void ShutdownObjectSystem()
     S.FreeSlots.clear();
     S.ByClass.clear();
     S.HolderClasses.clear();
+    S.Reaches.clear();
 }
 
 // --- Weak pointers ---

@@ -27,6 +27,9 @@ enum EObjectFlags : uint32
     RF_Transient = 1u << 6,
     RF_DefaultSubObject = 1u << 7,
     RF_BeginDestroyed = 1u << 8,
+    // Freed by the collection that is running: set on every object it frees before it nulls
+    // the pointers to them.
+    RF_Unreachable = 1u << 9,
 };
 inline EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) | uint32(B)); }
 inline EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) & uint32(B)); }

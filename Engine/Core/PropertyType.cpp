@@ -14,11 +14,11 @@ FString DemangledTypeName(const std::type_info& Info)
     return Out;
 }
 
-void FPropertyType::NullReferencesTo(void* Value, const std::unordered_set<const UObject*>& Dead) const
+void FPropertyType::NullReferencesTo(void* Value, const FDoomedObjects& Doomed) const
 {
     if (Kind == EPropertyKind::Object)
     {
-        if (UObject* Target = GetObject(Value); Target && Dead.count(Target))
+        if (UObject* Target = GetObject(Value); Target && Doomed.Contains(Target))
         {
             SetObject(Value, nullptr);
         }
@@ -33,7 +33,7 @@ void FPropertyType::NullReferencesTo(void* Value, const std::unordered_set<const
         const int32 Num = ArrayNum(Value);
         for (int32 I = 0; I < Num; ++I)
         {
-            Inner->NullReferencesTo(ArrayElement(Value, I), Dead);
+            Inner->NullReferencesTo(ArrayElement(Value, I), Doomed);
         }
     }
 }

@@ -3,15 +3,29 @@
 #include "Core/Object.h"
 
 #include <cxxabi.h>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
-#include <unordered_set>
 
 class UEnum;
 template <typename T>
 class TSubclassOf;
+
+// What one collection frees: flagged RF_Unreachable, all between Lowest and Highest in memory,
+// so most pointers are ruled out without reading their object. Reflected pointers never
+// dangle (the collector nulls them before it frees), so reading the flag is safe.
+struct FDoomedObjects
+{
+    uintptr_t Lowest = UINTPTR_MAX;
+    uintptr_t Highest = 0;
+    bool Contains(const UObject* Object) const
+    {
+        const uintptr_t Address = reinterpret_cast<uintptr_t>(Object);
+        return Address >= Lowest && Address <= Highest && Object->HasAnyFlags(RF_Unreachable);
+    }
+};
 
 enum class EPropertyKind : uint8
 {
@@ -61,8 +75,8 @@ public:
     virtual int64 GetEnumValue(const void*) const { return 0; }
     virtual void SetEnumValue(void*, int64) const {}
 
-    // Nulls object pointers inside Value that name one of Dead.
-    void NullReferencesTo(void* Value, const std::unordered_set<const UObject*>& Dead) const;
+    // Nulls object pointers inside Value that name one of Doomed.
+    void NullReferencesTo(void* Value, const FDoomedObjects& Doomed) const;
 
     // Plain text of a value ("3.5", "true", "EGrip_Code::Grab", "Hand_0", "(0.0,1.0)",
     // "/Game/Lab/Meshes/Desk.Desk"), and back. ImportText returns false, leaving Value alone,

@@ -1,6 +1,7 @@
 #include "CoreMinimal.h"
 #include "Core/EngineLoop.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -114,6 +115,19 @@ public:
 };
 IMPLEMENT_CLASS(UObjTestOwner, "/Script/PelmoraTests")
 void UObjTestOwner::RegisterReflection(TClassBuilder<UObjTestOwner>&) {}
+
+// Holds an owner through a pointer of its own class.
+class UObjTestOwnerHolder : public UObject
+{
+    GENERATED_BODY(UObjTestOwnerHolder, UObject)
+public:
+    UObjTestOwner* Held = nullptr;
+};
+IMPLEMENT_CLASS(UObjTestOwnerHolder, "/Script/PelmoraTests")
+void UObjTestOwnerHolder::RegisterReflection(TClassBuilder<UObjTestOwnerHolder>& C)
+{
+    REFLECT_PROPERTY(C, Held);
+}
 
 TEST(ClassDefaults, EveryConstructorRanOnceAtStartUpThenPerInstance)
 {
@@ -299,6 +313,39 @@ TEST(Collector, WhatIsMarkedWhileItFreesWaitsForTheNextCollectionUnlessItGoesNow
     EXPECT_EQ(GetNumObjects(), Live - 3);
     CollectGarbage();
     EXPECT_EQ(GetNumObjects(), Live - 3);
+}
+
+TEST(Collector, ASurvivorLyingBetweenFreedObjectsInMemoryKeepsItsHolders)
+{
+    // The lowest and the highest of five owners are freed; the three between them stay.
+    TArray<UObjTestOwner*> Owners;
+    for (int32 I = 0; I < 5; ++I)
+    {
+        Owners.Add(NewObject<UObjTestOwner>());
+    }
+    std::sort(Owners.begin(), Owners.end());
+    TArray<UObjTestOwnerHolder*> Holders;
+    for (UObjTestOwner* Owner : Owners)
+    {
+        Holders.Add(NewObject<UObjTestOwnerHolder>());
+        Holders.Last()->Held = Owner;
+    }
+    Owners[0]->MarkPendingKill();
+    Owners[4]->MarkPendingKill();
+    CollectGarbage();
+
+    EXPECT_EQ(Holders[0]->Held, nullptr);
+    EXPECT_EQ(Holders[4]->Held, nullptr);
+    for (int32 I = 1; I < 4; ++I)
+    {
+        EXPECT_EQ(Holders[I]->Held, Owners[I]) << "owner " << I << " lives";
+        Owners[I]->MarkPendingKill();
+    }
+    for (UObjTestOwnerHolder* Holder : Holders)
+    {
+        Holder->MarkPendingKill();
+    }
+    CollectGarbage();
 }
 
 TEST(Objects, ADestroyedObjectGivesItsNameToANewOne)
