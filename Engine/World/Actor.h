@@ -35,6 +35,22 @@ public:
     UPROPERTY() bool bHidden = false;
     ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
 
+private:
+    // What the world reads of every actor every frame to tick it sits beside the object's
+    // own flags and the tick function, on the object's first cache line.
+    enum class EBeginPlayState : uint8
+    {
+        HasNotBegunPlay,
+        BeginningPlay,
+        HasBegunPlay,
+    };
+    bool bActorIsBeingDestroyed = false;
+    EBeginPlayState BeginPlayState = EBeginPlayState::HasNotBegunPlay;
+    // Of OwnedComponents, those that can ever tick (a component's constructor says so):
+    // without one, ticking the actor never looks at its components.
+    int32 NumComponentsThatCanTick = 0;
+
+public:
     // --- Life cycle ---------------------------------------------------------------------
     // After the components are registered, before BeginPlay; Transform is the spawn transform.
     virtual void OnConstruction(const FTransform& Transform);
@@ -151,25 +167,13 @@ private:
     }
     [[gnu::noinline]] void TickComponents(float DeltaSeconds);
 
-    enum class EBeginPlayState : uint8
-    {
-        HasNotBegunPlay,
-        BeginningPlay,
-        HasBegunPlay,
-    };
-
     UPROPERTY() USceneComponent* RootComponent = nullptr;
     UPROPERTY() AActor* Owner = nullptr;
     UPROPERTY() APawn* Instigator = nullptr;
     TArray<UActorComponent*> OwnedComponents;
-    // Of OwnedComponents, those that can ever tick (a component's constructor says so):
-    // without one, ticking the actor never looks at its components.
-    int32 NumComponentsThatCanTick = 0;
     UWorld* World = nullptr;
     bool bActorEnableCollision = true;
     bool bActorInitialized = false;
-    bool bActorIsBeingDestroyed = false;
-    EBeginPlayState BeginPlayState = EBeginPlayState::HasNotBegunPlay;
 };
 
 template <typename T>
