@@ -1,7 +1,8 @@
 // The collector runs at the end of every world frame. Most frames destroy nothing; with
 // 1,000 and 10,000 live objects, the collection on such a frame should cost next to nothing,
-// while a frame that destroys one object pays for the scan of them all.
+// and one that destroys one object what it frees and what could point to it, not the others.
 // Counters: collect_us, wall time of one collection in microseconds.
+// Target: one destroyed among 10,000 under 20 us and within 2x of the 1,000 case.
 #include "Core/EngineLoop.h"
 #include "CoreMinimal.h"
 
