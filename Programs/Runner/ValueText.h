@@ -31,6 +31,42 @@ T ReadProperty(const UObject* Object, const char* Name, T Default)
     return Value;
 }
 
+// A reflected property read every frame: its name is looked up once for each class it is
+// read on, not at every read as ReadProperty does. A missing property or another type
+// reads as the default.
+template <typename T>
+class TPropertyReader
+{
+public:
+    explicit TPropertyReader(const char* InName) : Name(InName) {}
+
+    T Read(const UObject* Object, T Default)
+    {
+        const FProperty* Found = Object ? Find(*Object) : nullptr;
+        T Value = Default;
+        FString Why;
+        if (!Found || !ReflectionDetail::ReadFrom(Found->GetType(), Found->ContainerPtrToValuePtr(static_cast<const void*>(Object)), Value, Why))
+            return Default;
+        return Value;
+    }
+
+    // The property on Object's class; null when it has none.
+    const FProperty* Find(const UObject& Object)
+    {
+        if (Object.GetClass() != Class)
+        {
+            Class = Object.GetClass();
+            Property = Class->FindPropertyByName(Name);
+        }
+        return Property;
+    }
+
+private:
+    FName Name;
+    const UClass* Class = nullptr;
+    const FProperty* Property = nullptr;
+};
+
 // A float as a double that prints as the float was written (0.7, not 0.699999988079071),
 // for the numbers of the session's JSON.
 double FloatAsWritten(float Value);

@@ -89,24 +89,27 @@ int RunTeleport(FSessionRunner& S, const FScriptCommand& C)
         XR.SetAxis(StickX, std::sin(FMath::DegreesToRadians(Turn)));
         XR.SetAxis(StickY, std::cos(FMath::DegreesToRadians(Turn)));
     }
+    // Read every frame of the aim.
+    static TPropertyReader<FRotator> TeleportRotation("TeleportRotation");
+    static TPropertyReader<bool> ValidDestination("bIsValidTeleportDestination");
     bool bLanded = false;
     FVector Landing;
     for (int I = 0; I < 240 && !bLanded; ++I)
     {
         if (C.bHasYaw && bRollToRotate)
         {
-            const float Have = ReadProperty<FRotator>(Hand, "TeleportRotation", FRotator()).Yaw;
+            const float Have = TeleportRotation.Read(Hand, FRotator()).Yaw;
             const float Miss = FRotator::NormalizeAxis(Facing - Have);
             Raw.Rotation.Roll += FMath::Clamp(Miss / 3.0f, -GTurnStep, GTurnStep);
         }
         const float Turning = AimStep(GTurnStep);
         S.Frame();
-        if (!ReadProperty<bool>(Hand, "bIsValidTeleportDestination", false))
+        if (!ValidDestination.Read(Hand, false))
             continue;
         Landing = Cylinder->GetComponentLocation();
         const FVector Miss(Wanted.X - Landing.X, Wanted.Y - Landing.Y, 0);
         const float FacingMiss =
-            std::fabs(FRotator::NormalizeAxis(Facing - ReadProperty<FRotator>(Hand, "TeleportRotation", FRotator()).Yaw));
+            std::fabs(FRotator::NormalizeAxis(Facing - TeleportRotation.Read(Hand, FRotator()).Yaw));
         if (Miss.Size2D() < 1.0f && Turning < 0.2f && (!C.bHasYaw || FacingMiss < 0.5f))
             bLanded = true;
         else if (Turning < 0.2f)
