@@ -103,17 +103,14 @@ public:
     // Placed bodies moved since the last step, for the next step.
     std::vector<btRigidBody*> MovedPlaced;
 
-    // Simulating bodies in the world's order; placed bodies count as static, so they are
-    // never among the world's non-static bodies.
+    // Simulating bodies in the world's order: the world's non-static bodies, since placed
+    // bodies count as static.
     const std::vector<btCollisionObject*>& SimulatingInOrder()
     {
         Simulating.clear();
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
         {
-            if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject())
-            {
-                Simulating.push_back(m_nonStaticRigidBodies[i]);
-            }
+            Simulating.push_back(m_nonStaticRigidBodies[i]);
         }
         std::sort(Simulating.begin(), Simulating.end(), InWorldOrder);
         return Simulating;
@@ -149,19 +146,12 @@ public:
     }
 
 protected:
+    // The kinematic bodies are the placed ones; a simulating body never is.
     void saveKinematicState(btScalar TimeStep) override
     {
         for (btRigidBody* Body : MovedPlaced)
         {
-            if (Body->getActivationState() != ISLAND_SLEEPING && Body->isKinematicObject())
-            {
-                Body->saveKinematicState(TimeStep);
-            }
-        }
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
-        {
-            btRigidBody* Body = m_nonStaticRigidBodies[i];
-            if (Body->getActivationState() != ISLAND_SLEEPING && Body->isKinematicObject())
+            if (Body->getActivationState() != ISLAND_SLEEPING)
             {
                 Body->saveKinematicState(TimeStep);
             }
