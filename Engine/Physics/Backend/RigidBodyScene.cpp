@@ -325,7 +325,13 @@ BodyId RigidBodyScene::Add(const Shape& InShape, const Pose& InPose, bool bSimul
 
 void RigidBodyScene::Remove(BodyId Id)
 {
-    I->World.removeRigidBody(&*I->Get(Id).Rigid);
+    Body& B = I->Get(Id);
+    if (B.bWoken)
+    {
+        // The id may be handed out again before the step, to a body moved in its turn.
+        I->Woken.erase(std::find(I->Woken.begin(), I->Woken.end(), Id));
+    }
+    I->World.removeRigidBody(&*B.Rigid);
     I->Bodies.Remove(Id);
 }
 
@@ -466,7 +472,7 @@ void RigidBodyScene::Step(float Dt)
     I->World.MovedPlaced.clear();
     for (const BodyId Id : I->Woken)
     {
-        if (I->Bodies.IsValid(Id) && I->Get(Id).bWoken && !I->Get(Id).bSimulate)
+        if (!I->Get(Id).bSimulate)
         {
             I->World.MovedPlaced.push_back(&*I->Get(Id).Rigid);
         }
@@ -478,10 +484,6 @@ void RigidBodyScene::Step(float Dt)
     // through them.
     for (const BodyId Id : I->Woken)
     {
-        if (!I->Bodies.IsValid(Id) || !I->Get(Id).bWoken)
-        {
-            continue;
-        }
         Body& B = I->Get(Id);
         B.bWoken = false;
         if (B.bSimulate)

@@ -177,6 +177,27 @@ TEST(RigidBodyScene, KinematicMoveWithoutTeleportPushesTeleportDoesNot)
     EXPECT_LT(PushedBy(true), 0.5f * PushedBy(false));
 }
 
+TEST(RigidBodyScene, APlacedBodyMadeAgainInAFreedSlotPushesAsTheOneItReplaces)
+{
+    // Each step the paddle is moved, removed and made again where it stood, then moved on:
+    // the new one takes the freed id, and its move pushes as a plain move does.
+    RigidBodyScene Scene;
+    Scene.SetGravityZ(0.f);
+    BodyId Paddle = Scene.Add(Box(5, 50, 50), At(-30, 0, 0), false, 1);
+    const BodyId Ball = Scene.Add(Box(10, 10, 10), At(0, 0, 0), true, 2);
+    for (int i = 1; i <= 10; ++i)
+    {
+        const float X = -30.f + 2.f * float(i);
+        Scene.SetPose(Paddle, At(X - 1.f, 0, 0), false);
+        Scene.Remove(Paddle);
+        const BodyId Again = Scene.Add(Box(5, 50, 50), At(X - 2.f, 0, 0), false, 1);
+        ASSERT_EQ(Again, Paddle) << "the freed id is handed out again";
+        Scene.SetPose(Paddle, At(X, 0, 0), false);
+        Scene.Step(Dt);
+    }
+    EXPECT_NEAR(Scene.GetLinearVelocity(Ball).X, 180.f, 25.f);
+}
+
 TEST(RigidBodyScene, PairFilterSeesEveryUserValueWhole)
 {
     // User values are object addresses: any bit pattern must come back unchanged, also a
