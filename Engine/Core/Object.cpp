@@ -284,23 +284,24 @@ struct FObjectSystem
     // that can hold one of the doomed classes are looked at.
     void NullReferencesTo(const std::vector<UObject*>& Doomed, const FDoomedObjects& Bounds)
     {
-        const UClass* First = Doomed.front()->Class;
-        const std::vector<FReach>* Fields = &ReachOf(First);
-        std::vector<FReach> Merged;
-        std::vector<const UClass*> Seen{First};
+        std::vector<const UClass*> Classes;
         for (const UObject* Object : Doomed)
         {
-            if (std::find(Seen.begin(), Seen.end(), Object->Class) == Seen.end())
+            if (std::find(Classes.begin(), Classes.end(), Object->Class) == Classes.end())
             {
-                Seen.push_back(Object->Class);
-                const std::vector<FReach>& More = ReachOf(Object->Class);
-                Merged.insert(Merged.end(), More.begin(), More.end());
+                Classes.push_back(Object->Class);
             }
         }
-        if (!Merged.empty())
+        const std::vector<FReach>* Fields = &ReachOf(Classes.front());
+        std::vector<FReach> Merged;
+        if (Classes.size() > 1)
         {
-            // Several classes: a field that can hold more than one of them is visited once.
-            Merged.insert(Merged.end(), Fields->begin(), Fields->end());
+            // A field that can hold more than one of the classes is visited once.
+            for (const UClass* Class : Classes)
+            {
+                const std::vector<FReach>& More = ReachOf(Class);
+                Merged.insert(Merged.end(), More.begin(), More.end());
+            }
             std::sort(Merged.begin(), Merged.end());
             Merged.erase(std::unique(Merged.begin(), Merged.end()), Merged.end());
             Fields = &Merged;
